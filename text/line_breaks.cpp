@@ -1,0 +1,39 @@
+#include "text/line_breaks.h"
+
+namespace text {
+
+void LineBreakNormaliser::Feed(std::string_view chunk) {
+  std::size_t at = 0;
+  if (pending_cr_ && !chunk.empty()) {
+    out_ += "\r\n";
+    pending_cr_ = false;
+    if (chunk.front() == '\n') at = 1;
+  }
+  while (at < chunk.size()) {
+    const std::size_t brk = chunk.find_first_of("\r\n", at);
+    out_.append(chunk.substr(at, brk == std::string_view::npos ? brk : brk - at));
+    if (brk == std::string_view::npos) return;
+    if (chunk[brk] == '\r' && brk + 1 == chunk.size()) {
+      pending_cr_ = true;  // the next chunk may start with its LF
+      return;
+    }
+    out_ += "\r\n";
+    at = brk + (chunk[brk] == '\r' && chunk[brk + 1] == '\n' ? 2 : 1);
+  }
+}
+
+std::string LineBreakNormaliser::Finish() && {
+  if (pending_cr_) out_ += "\r\n";
+  pending_cr_ = false;
+  return std::move(out_);
+}
+
+std::string NormaliseLineBreaks(std::string_view text) {
+  LineBreakNormaliser normaliser(text.size());
+  normaliser.Feed(text);
+  return std::move(normaliser).Finish();
+}
+
+std::string_view UpToFirstNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+}  // namespace text

@@ -1,0 +1,113 @@
+#include "text/line_document.h"
+
+#include <utility>
+#include <vector>
+
+#include "text/errors.h"
+#include "text/line_breaks.h"
+#include "text/text_file.h"
+
+namespace text {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+void ThrowCapacityError() { throw Error("Text exceeds memo capacity"); }
+
+}  // namespace
+
+LineDocument::LineDocument(std::string_view text) { SetText(text); }
+
+std::string LineDocument::Text() const {
+  std::string text;
+  text.reserve(length_);
+  bool first = true;
+  pieces_.ForEach([&](const std::string& piece) {
+    if (!first) text += kLineBreak;
+    text += piece;
+    first = false;
+  });
+  return text;
+}
+
+void LineDocument::AssignPieces(std::string_view text) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t brk; (brk = text.find(kLineBreak, start)) != std::string_view::npos;
+       start = brk + kLineBreak.size()) {
+    pieces.emplace_back(text.substr(start, brk - start));
+  }
+  pieces.emplace_back(text.substr(start));
+  pieces_.Assign(std::move(pieces));
+  length_ = text.size();
+}
+
+void LineDocument::SetText(std::string_view text) { AssignPieces(UpToFirstNul(text)); }
+
+void LineDocument::SetNormalisedText(std::string_view text) {
+  std::string normalised = text::NormaliseLineBreaks(UpToFirstNul(text));
+  if (normalised.size() > kCapacity) ThrowCapacityError();
+  AssignPieces(normalised);
+}
+
+void LineDocument::NormaliseLineBreaks() {
+  const std::string text = Text();
+  if (text.find_first_of("\r\n") == std::string::npos) return;
+  SetNormalisedText(text);
+}
+
+int LineDocument::LineCount() const {
+  const std::size_t pieces = pieces_.size();
+  return static_cast<int>(pieces_.back().empty() ? pieces - 1 : pieces);
+}
+
+std::string LineDocument::Line(int i) const {
+  return IsLine(i) ? pieces_[static_cast<std::size_t>(i)] : std::string();
+}
+
+void LineDocument::ReplaceLine(int i, std::string_view line) {
+  if (!IsLine(i)) return;
+  line = UpToFirstNul(line);
+  std::string& piece = pieces_[static_cast<std::size_t>(i)];
+  length_ = length_ - piece.size() + line.size();
+  piece.assign(line);
+  // A line break inside the new line makes new lines: cut the text again.
+  if (line.find(kLineBreak) != std::string_view::npos) AssignPieces(Text());
+}
+
+void LineDocument::DeleteLine(int i) {
+  if (!IsLine(i)) return;
+  const auto index = static_cast<std::size_t>(i);
+  if (index + 1 == pieces_.size()) {
+    // The last line has no line break after it: only its characters go.
+    length_ -= pieces_[index].size();
+    pieces_[index].clear();
+  } else {
+    length_ -= pieces_[index].size() + kLineBreak.size();
+    pieces_.Erase(index);
+  }
+}
+
+void LineDocument::AppendLine(std::string_view line) {
+  line = UpToFirstNul(line);
+  if (pieces_.back().empty()) {
+    pieces_.back().assign(line);
+    length_ += line.size();
+  } else {
+    pieces_.PushBack(std::string(line));
+    length_ += kLineBreak.size() + line.size();
+  }
+  if (line.find(kLineBreak) != std::string_view::npos) AssignPieces(Text());
+}
+
+void LineDocument::Load(const std::filesystem::path& file) {
+  AssignPieces(ReadNormalisedText(file, file.string(), kCapacity));
+}
+
+void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }
+
+void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name) const {
+  WriteFileReplacing(file, shown_name, Text());
+}
+
+}  // namespace text

@@ -1,0 +1,137 @@
+#include "text/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "text/errors.h"
+#include "text/line_breaks.h"
+
+namespace text {
+namespace {
+
+[[noreturn]] void ThrowOpenError(std::string_view name) {
+  throw Error("Cannot open file " + std::string(name));
+}
+[[noreturn]] void ThrowCreateError(std::string_view name) {
+  throw Error("Cannot create file " + std::string(name));
+}
+[[noreturn]] void ThrowWriteError() { throw Error("Stream write error"); }
+
+// Closes the descriptor when the scope ends, whatever way it ends.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and tells whether the close succeeded, which for a written file is part of
+  // whether the bytes arrived.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The file a path finally names, following symbolic links, so that saving through a link
+// replaces the file it points to and leaves the link in place.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
+                               std::size_t capacity) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
+    ThrowOpenError(shown_name);
+  }
+  LineBreakNormaliser normaliser;
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowOpenError(shown_name);
+    if (got == 0) break;
+    const std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
+    const std::string_view text = UpToFirstNul(chunk);
+    normaliser.Feed(text);
+    if (normaliser.size() > capacity) throw Error("Text exceeds memo capacity");
+    if (text.size() < chunk.size()) break;  // the text ends at its first byte 0
+  }
+  return std::move(normaliser).Finish();
+}
+
+void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
+                        std::string_view bytes) {
+  const std::filesystem::path target = FollowLinks(file);
+  mode_t mode = NewFileMode();
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists) {
+    // A file without write permission is read-only even for a superuser who could write it.
+    const bool read_only = (existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+    if (!S_ISREG(existing.st_mode) || read_only) ThrowCreateError(shown_name);
+    mode = existing.st_mode & 07777;
+  }
+
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::string temporary = (folder / ".~save.XXXXXX").string();
+  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (fd.get() < 0) ThrowCreateError(shown_name);
+
+  const auto discard = [&] { ::unlink(temporary.c_str()); };
+  if (::fchmod(fd.get(), mode) != 0) {
+    discard();
+    ThrowCreateError(shown_name);
+  }
+  // Keep the owner where we may; otherwise the replaced file belongs to whoever saves it.
+  if (exists && ::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) errno = 0;
+  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+    discard();
+    ThrowWriteError();
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    discard();
+    ThrowCreateError(shown_name);
+  }
+}
+
+}  // namespace text

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Reads a file's bytes up to its first byte 0 with every lone CR and LF turned into CR LF.
+// Throws Error "Cannot open file <shown_name>" when the file cannot be opened for reading,
+// and "Text exceeds memo capacity" as soon as the normalised text would pass `capacity`.
+std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
+                               std::size_t capacity);
+
+// Replaces the file's content with `bytes` without ever destroying what was there: the bytes
+// go to a temporary file beside the target, which is then renamed over it. On any failure the
+// target is as before (or still absent) and no temporary file is left. Permission bits of an
+// existing target are kept; a symbolic link is saved through to the file it names.
+// Throws Error "Cannot create file <shown_name>" when the file cannot be created or the target
+// may not be written, and "Stream write error" when the bytes cannot all be written.
+void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
+                        std::string_view bytes);
+
+}  // namespace text
