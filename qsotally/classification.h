@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "text/line_document.h"
+
+namespace qsotally {
+
+// What one report code credits; a code that matches no pattern inherits the previous one's.
+struct Classification {
+  std::int64_t points = 0;
+  std::string zone;  // the zone pane's entry
+  std::string club;  // the club pane's entry
+};
+
+// Throws text::Error (the StrToInt conversion error) when patterns C or D need a zone number
+// that the code's first two characters do not spell.
+Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
+                              const Classification& previous);
+
+// The report line, 10 blanks, the points, 6 blanks, the club value, 4 blanks, the zone value.
+std::string AnnotateLine(std::string_view line, const Classification& classification);
+
+// Classifies every report line, writes the zone and club values into their panes line for line,
+// annotates the report lines, and returns the total QSO points (exact; throws text::Error
+// "Integer overflow" should the sum not fit in 64 bits).
+std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
+                        text::LineDocument& clubs, std::int32_t own_zone);
+
+}  // namespace qsotally

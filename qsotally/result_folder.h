@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
+#include "text/line_document.h"
+
+namespace qsotally {
+
+// Where the names the calculator builds ("C:\Ball_OSO.cbr", "C:\" + callsign + "_itog.cbr  ")
+// land on this system: "C:\" is a folder, by default drive_c in the home folder, created
+// when the first result file is written.
+class ResultFolder {
+ public:
+  explicit ResultFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  static ResultFolder InHome();  // $HOME/drive_c
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Saves the pane under the name as built (Windows-1251): drops "C:\" and trailing blanks and
+  // converts to the file system's encoding. Throws text::Error "Cannot create file <name as
+  // built>" when the name cannot name a file in the folder or the file cannot be created.
+  void Save(const text::LineDocument& pane, std::string_view name_as_built) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace qsotally

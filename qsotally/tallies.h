@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "text/line_document.h"
+
+namespace qsotally {
+
+// Every line equal to an earlier line becomes 11 blanks; first occurrences stay in place.
+void BlankOutDuplicates(text::LineDocument& pane);
+
+// Lines whose first character sorts after the blank.
+std::int64_t CountZones(const text::LineDocument& zones);
+
+// Lines whose first two characters both sort after the blank.
+std::int64_t CountClubs(const text::LineDocument& clubs);
+
+// (zones + clubs) * total QSO points, exact; throws text::Error "Integer overflow" when the
+// product does not fit in 64 bits.
+std::int64_t TotalScore(std::int64_t zones, std::int64_t clubs, std::int64_t total_points);
+
+}  // namespace qsotally
