@@ -40,6 +40,7 @@ void LineDocument::AssignPieces(std::string_view text) {
   pieces.emplace_back(text.substr(start));
   pieces_.Assign(std::move(pieces));
   length_ = text.size();
+  ++revision_;
 }
 
 void LineDocument::SetText(std::string_view text) { AssignPieces(UpToFirstNul(text)); }
@@ -71,12 +72,14 @@ void LineDocument::ReplaceLine(int i, std::string_view line) {
   std::string& piece = pieces_[static_cast<std::size_t>(i)];
   length_ = length_ - piece.size() + line.size();
   piece.assign(line);
+  ++revision_;
   // A line break inside the new line makes new lines: cut the text again.
   if (line.find(kLineBreak) != std::string_view::npos) AssignPieces(Text());
 }
 
 void LineDocument::DeleteLine(int i) {
   if (!IsLine(i)) return;
+  ++revision_;
   const auto index = static_cast<std::size_t>(i);
   if (index + 1 == pieces_.size()) {
     // The last line has no line break after it: only its characters go.
@@ -90,6 +93,7 @@ void LineDocument::DeleteLine(int i) {
 
 void LineDocument::AppendLine(std::string_view line) {
   line = UpToFirstNul(line);
+  ++revision_;
   if (pieces_.back().empty()) {
     pieces_.back().assign(line);
     length_ += line.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class LineDocument {
 
   std::string Text() const;
   std::size_t TextLength() const { return length_; }
+  // Grows with every change, so a view can tell cheaply whether it still shows the text.
+  std::uint64_t Revision() const { return revision_; }
 
   // Lone CR and LF are kept as they are. Never fails.
   void SetText(std::string_view text);
@@ -51,6 +54,7 @@ class LineDocument {
 
   GappedSequence pieces_;  // never empty: the empty text is one empty piece
   std::size_t length_ = 0;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace text
