@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 #include "text/line_document.h"
 
 namespace qsotally {
+
+// How many characters of a picked field make the report code that the classification reads.
+inline constexpr std::size_t kCodeLength = 9;
 
 // The text of field `column` of `line`, every separator ending a field: field c lies between
 // separator c-1 and separator c (separator 0 is the start of the line; after the last

@@ -1,0 +1,122 @@
+#include "qsotally/classification.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "qsotally/column_picker.h"
+#include "qsotally/exact_arithmetic.h"
+#include "text/decimal.h"
+
+namespace qsotally {
+namespace {
+
+// Character codes a position must have; positions are compared as unsigned bytes, so
+// Cyrillic letters rank above the digits as Latin letters do.
+struct CharRange {
+  unsigned low;
+  unsigned high;
+};
+
+constexpr CharRange kAny{0, 255};
+constexpr CharRange kUpToNine{0, 57};  // digits, blank, signs, and a position past the end
+constexpr CharRange kDigit{48, 57};
+constexpr CharRange kDigitOrAbove{48, 255};
+constexpr CharRange kAboveColon{59, 255};
+constexpr CharRange kAboveAt{65, 255};  // letters
+
+// The ranges of code positions 1 to 5.
+using Shape = std::array<CharRange, 5>;
+
+constexpr Shape kPatternA{kDigit, kUpToNine, kDigit, kAny, kAny};
+constexpr Shape kPatternB{kAboveColon, kAboveColon, kAboveColon, kAny, kAny};
+constexpr Shape kPatternC{kDigit, kUpToNine, kUpToNine, kDigitOrAbove, kUpToNine};
+constexpr Shape kPatternD{kUpToNine, kUpToNine, kAboveAt, kAny, kAny};
+
+constexpr std::string_view kNoClubOfSignalReport = "           ";  // 11 blanks
+constexpr std::string_view kNoClubOfZoneReport = "      ";         // 6 blanks
+constexpr std::string_view kNoZone = "             ";              // 13 blanks
+// Left in the zone and club panes on the line whose zone number fails to convert.
+constexpr std::string_view kPendingEntry = "                          ";  // 26 blanks
+
+constexpr std::int64_t kFlatPoints = 5;
+
+bool HasShape(std::string_view code, const Shape& shape) {
+  for (std::size_t position = 0; position < shape.size(); ++position) {
+    const unsigned c = position < code.size() ? static_cast<unsigned char>(code[position]) : 0;
+    if (c < shape[position].low || c > shape[position].high) return false;
+  }
+  return true;
+}
+
+// The first two characters spell the zone; StrToInt's error is the operator's message.
+std::int32_t ZoneNumber(std::string_view code) { return text::StrToInt(code.substr(0, 2)); }
+
+// 64 bits hold the difference of any two 32-bit zones, so the distance never wraps.
+std::int64_t ZoneDistance(std::int32_t zone, std::int32_t own_zone) {
+  const std::int64_t distance = std::llabs(std::int64_t{zone} - std::int64_t{own_zone});
+  return distance == 0 ? 1 : distance;
+}
+
+Classification ZoneReport(std::string_view code, std::int32_t own_zone, std::string club) {
+  const std::int32_t zone = ZoneNumber(code);
+  return {.points = ZoneDistance(zone, own_zone),
+          .zone = text::IntToStr(zone),
+          .club = std::move(club)};
+}
+
+}  // namespace
+
+Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
+                              const Classification& previous) {
+  // Only A and C can both hold (12345); the later pattern's values stand.
+  Classification result = previous;
+  if (HasShape(code, kPatternA)) {
+    result = {.points = kFlatPoints,
+              .zone = std::string(kNoZone),
+              .club = std::string(kNoClubOfSignalReport)};
+  }
+  if (HasShape(code, kPatternB)) {
+    result = {.points = kFlatPoints,
+              .zone = std::string(kNoZone),
+              .club = std::string(code.substr(0, 7))};
+  }
+  if (HasShape(code, kPatternC)) {
+    result = ZoneReport(code, own_zone, std::string(kNoClubOfZoneReport));
+  }
+  if (HasShape(code, kPatternD)) {
+    result = ZoneReport(code, own_zone, std::string(code.substr(2, 7)));
+  }
+  return result;
+}
+
+std::string AnnotateLine(std::string_view line, const Classification& classification) {
+  std::string annotated(line);
+  annotated += "          ";  // 10 blanks
+  annotated += text::IntToStr(classification.points);
+  annotated += "      ";  // 6 blanks
+  annotated += classification.club;
+  annotated += "    ";  // 4 blanks
+  annotated += classification.zone;
+  return annotated;
+}
+
+std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
+                        text::LineDocument& clubs, std::int32_t own_zone) {
+  std::int64_t total_points = 0;
+  Classification classification;
+  const int count = report.LineCount();
+  for (int i = 0; i < count; ++i) {
+    zones.ReplaceLine(i, kPendingEntry);
+    clubs.ReplaceLine(i, kPendingEntry);
+    const std::string line = report.Line(i);
+    classification =
+        ClassifyReport(std::string_view(line).substr(0, kCodeLength), own_zone, classification);
+    zones.ReplaceLine(i, classification.zone);
+    clubs.ReplaceLine(i, classification.club);
+    total_points = AddExact(total_points, classification.points);
+    report.ReplaceLine(i, AnnotateLine(line, classification));
+  }
+  return total_points;
+}
+
+}  // namespace qsotally

@@ -1,0 +1,54 @@
+#include "qsotally/tallies.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "qsotally/exact_arithmetic.h"
+
+namespace qsotally {
+namespace {
+
+constexpr std::string_view kRepeatPlaceholder = "           ";  // 11 blanks
+
+bool SortsAfterBlank(std::string_view line, std::size_t position) {
+  return position < line.size() && static_cast<unsigned char>(line[position]) > ' ';
+}
+
+template <typename Counts>
+std::int64_t CountLines(const text::LineDocument& pane, Counts counts) {
+  std::int64_t count = 0;
+  const int lines = pane.LineCount();
+  for (int i = 0; i < lines; ++i) {
+    if (counts(pane.Line(i))) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+// Comparing every line with every other gives the same panes as remembering the texts already
+// seen: the first line of each text keeps it and every later one holds the placeholder (a
+// text that is the placeholder itself looks no different either way).
+void BlankOutDuplicates(text::LineDocument& pane) {
+  std::unordered_set<std::string> seen;
+  const int count = pane.LineCount();
+  for (int i = 0; i < count; ++i) {
+    if (!seen.insert(pane.Line(i)).second) pane.ReplaceLine(i, kRepeatPlaceholder);
+  }
+}
+
+std::int64_t CountZones(const text::LineDocument& zones) {
+  return CountLines(zones, [](std::string_view zone) { return SortsAfterBlank(zone, 0); });
+}
+
+std::int64_t CountClubs(const text::LineDocument& clubs) {
+  return CountLines(clubs, [](std::string_view club) {
+    return SortsAfterBlank(club, 0) && SortsAfterBlank(club, 1);
+  });
+}
+
+std::int64_t TotalScore(std::int64_t zones, std::int64_t clubs, std::int64_t total_points) {
+  return MultiplyExact(AddExact(zones, clubs), total_points);
+}
+
+}  // namespace qsotally
