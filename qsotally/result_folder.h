@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -18,9 +19,14 @@ class ResultFolder {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  // Saves the pane under the name as built (Windows-1251): drops "C:\" and trailing blanks and
-  // converts to the file system's encoding. Throws text::Error "Cannot create file <name as
-  // built>" when the name cannot name a file in the folder or the file cannot be created.
+  // The file a name as built (Windows-1251) stands for: "C:\" and trailing blanks dropped,
+  // converted to the file system's encoding, inside the folder. Nothing when the rest cannot
+  // name a file of its own there (empty, or holding / \ : * ? " < > | or a control character).
+  std::optional<std::filesystem::path> FileFor(std::string_view name_as_built) const;
+
+  // Saves the pane under the name as built, creating the folder first when needed. Throws
+  // text::Error "Cannot create file <name as built>" when the name cannot name a file in the
+  // folder or the file cannot be created, and the save's own errors.
   void Save(const text::LineDocument& pane, std::string_view name_as_built) const;
 
  private:

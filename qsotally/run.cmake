@@ -1,1 +1,11 @@
-# filled in as the component grows
+# The scoring run with its result files, and qsotally-batch, the command-line scorer.
+add_library(qsotally_run STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/result_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scoring_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/batch_arguments.cpp
+)
+target_link_libraries(qsotally_run PUBLIC qsotally_core text)
+
+add_executable(qsotally-batch ${CMAKE_CURRENT_LIST_DIR}/batch_main.cpp)
+target_link_libraries(qsotally-batch PRIVATE qsotally_run)
+

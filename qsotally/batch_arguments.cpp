@@ -1,0 +1,70 @@
+#include "qsotally/batch_arguments.h"
+
+#include <optional>
+#include <string_view>
+
+#include "text/cp1251.h"
+
+namespace qsotally {
+
+const char* const kBatchUsage =
+    "Usage: qsotally-batch --column TEXT --call TEXT --zone TEXT [--out DIR] REPORT\n"
+    "Scores the formatted report REPORT as the calculator's open-and-score button does, with\n"
+    "the three answers given: the column of the received reports, the callsign and the own zone.\n"
+    "Writes Ball_OSO.cbr and CALL_itog.cbr, CALL_zone.cbr, CALL_club.cbr into DIR (default: the\n"
+    "current folder) and prints the summary line. On an error prints its message and exits 1;\n"
+    "a wrong command line exits 2.\n";
+
+namespace {
+
+void SetOnce(std::optional<std::string>& answer, std::string_view option,
+             const std::string& value) {
+  if (answer) throw UsageError(std::string(option) + " given twice");
+  answer = value;
+}
+
+std::string Required(const std::optional<std::string>& answer, std::string_view option) {
+  if (!answer) throw UsageError(std::string(option) + " is missing");
+  return text::Utf8ToCp1251(*answer);
+}
+
+}  // namespace
+
+std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
+    const std::vector<std::string>& arguments) {
+  std::optional<std::string> column, callsign, own_zone, out, report;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_ended || !argument.starts_with("--")) {
+      if (report) throw UsageError("more than one REPORT given");
+      report = argument;
+      continue;
+    }
+    if (argument == "--help") return HelpRequest{};
+    if (argument == "--") {
+      options_ended = true;
+      continue;
+    }
+    std::optional<std::string>* target = nullptr;
+    if (argument == "--column") target = &column;
+    if (argument == "--call") target = &callsign;
+    if (argument == "--zone") target = &own_zone;
+    if (argument == "--out") target = &out;
+    if (target == nullptr) throw UsageError("unknown option " + argument);
+    // The value is the next argument whatever it looks like, so "--zone -5" works.
+    if (i + 1 == arguments.size()) throw UsageError(argument + " needs a value");
+    SetOnce(*target, argument, arguments[++i]);
+  }
+  if (!report) throw UsageError("REPORT is missing");
+
+  BatchArguments parsed;
+  parsed.column = Required(column, "--column");
+  parsed.callsign = Required(callsign, "--call");
+  parsed.own_zone = Required(own_zone, "--zone");
+  if (out) parsed.out = *out;
+  parsed.report = *report;
+  return parsed;
+}
+
+}  // namespace qsotally

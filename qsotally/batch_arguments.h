@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qsotally {
+
+// What qsotally-batch was asked to do. The three answers are Windows-1251, as if typed at the
+// prompts; the paths are native.
+struct BatchArguments {
+  std::string column;
+  std::string callsign;
+  std::string own_zone;
+  std::filesystem::path out = ".";
+  std::filesystem::path report;
+};
+
+struct HelpRequest {};
+
+// A command line that does not say what to do; what() tells what is wrong.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `arguments` excludes the program name and are UTF-8. Throws UsageError.
+std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
+    const std::vector<std::string>& arguments);
+
+// The few lines --help prints.
+extern const char* const kBatchUsage;
+
+}  // namespace qsotally
