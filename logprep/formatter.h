@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "text/line_document.h"
+#include "text/operator_dialogue.h"
+
+namespace logprep {
+
+// UTF-8; the window starts with it and the title stands for the current file afterwards.
+inline constexpr std::string_view kWindowTitle =
+    "Редактор для форматирования отчёта теста \"Велимор\",для последующего подсчёта очков";
+
+// UTF-8; one paragraph that the message box wraps.
+inline constexpr std::string_view kInstructionMessage =
+    "Теперь внимательно удалите всё, кроме текста, где находятся "
+    "полученные рапорта. Привычным методом- выделить текст и "
+    "нажать кнопку Delete. Пустых строк быть не должно. После "
+    "сохраните этот текст, назвав, например: QQ0ZZZ_urez Этот "
+    "текст подлежит обработке вторым редактором";
+
+// Everything Begin and Save read and write in the formatter window.
+struct FormatterState {
+  std::string title{kWindowTitle};        // UTF-8: the current file once one is opened or saved
+  text::LineDocument Memo1{"Memo1\r\n"};  // the report pane
+};
+
+// One press of Begin: open a report (the dialog may be cancelled), normalise the pane's
+// separators and show the instruction. The title becomes the chosen path before the load, so
+// it stays even when the load fails; `loaded` runs right after a successful load. A failure
+// throws text::Error and skips the normalisation and the message.
+void Begin(FormatterState& state, text::OperatorDialogue& dialogue,
+           const std::function<void()>& loaded = {});
+
+// One press of Save: the save dialog offers the title; the pane's text is written byte for
+// byte, and only then does the title become the saved path. Cancelling changes nothing.
+void Save(FormatterState& state, text::OperatorDialogue& dialogue);
+
+}  // namespace logprep

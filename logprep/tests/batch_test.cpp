@@ -1,0 +1,84 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class BatchTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() / ("logprep-batch-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs logprep-batch with `arguments` (already quoted for the shell); gives its exit status
+  // and leaves its standard output and error in stdout_ and stderr_.
+  int Run(const std::string& arguments) {
+    const fs::path out = folder_ / "stdout", err = folder_ / "stderr";
+    const std::string command = std::string("'") + LOGPREP_BATCH + "' " + arguments + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    stdout_ = ReadFile(out);
+    stderr_ = ReadFile(err);
+    fs::remove(out);
+    fs::remove(err);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  static std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+
+  fs::path folder_;
+  std::string stdout_, stderr_;
+};
+
+TEST_F(BatchTest, WritesTheNormalisedReport) {
+  const fs::path in = folder_ / "raw.txt", out = folder_ / "formatted.txt";
+  std::ofstream(in, std::ios::binary) << "alpha  599, 015!\n..599 ok?\r\nend\xc6";
+
+  EXPECT_EQ(Run(Quoted(in) + " " + Quoted(out)), 0);
+  EXPECT_EQ(ReadFile(out), "alpha 599 015 \r\n 599 ok \r\nend\xc6 ");
+  EXPECT_EQ(stdout_, "");
+  EXPECT_EQ(stderr_, "");
+}
+
+TEST_F(BatchTest, ReportsFileErrorsWithAFullStopAndStatusOne) {
+  const fs::path in = folder_ / "raw.txt", missing = folder_ / "missing.txt";
+  const fs::path unreachable = folder_ / "no-such-folder" / "out.txt";
+  std::ofstream(in, std::ios::binary) << "abc";
+
+  EXPECT_EQ(Run(Quoted(missing) + " " + Quoted(folder_ / "out.txt")), 1);
+  EXPECT_EQ(stderr_, "Cannot open file " + missing.string() + ".\n");
+  EXPECT_FALSE(fs::exists(folder_ / "out.txt"));
+
+  EXPECT_EQ(Run(Quoted(in) + " " + Quoted(unreachable)), 1);
+  EXPECT_EQ(stderr_, "Cannot create file " + unreachable.string() + ".\n");
+}
+
+TEST_F(BatchTest, AnswersUsageErrorsWithStatusTwoAndHelpWithZero) {
+  EXPECT_EQ(Run(""), 2);
+  EXPECT_NE(stderr_.find("usage: logprep-batch IN OUT"), std::string::npos);
+  EXPECT_EQ(Run("a b c"), 2);
+  EXPECT_NE(stderr_.find("usage: logprep-batch IN OUT"), std::string::npos);
+
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_NE(stdout_.find("usage: logprep-batch IN OUT"), std::string::npos);
+  EXPECT_EQ(stderr_, "");
+}
+
+}  // namespace
