@@ -1,0 +1,177 @@
+#include "qsotally/classification.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "text/errors.h"
+
+namespace qsotally {
+namespace {
+
+std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+
+constexpr std::int32_t kOwnZone = 15;
+
+TEST(ClassifyReport, SortsEachCodeByItsShape) {
+  const struct {
+    std::string code;
+    std::int64_t points;
+    std::string club;
+    std::string zone;
+  } cases[] = {
+      {"599", 5, Blanks(11), Blanks(13)},
+      {"123", 5, Blanks(11), Blanks(13)},  // C needs a fourth character
+      {"5/9", 5, Blanks(11), Blanks(13)},
+      {"12345", 3, Blanks(6), "12"},  // A, then C replaces it
+      {"1234", 3, Blanks(6), "12"},   // a fifth position past the end reads as 0
+      {"123A", 3, Blanks(6), "12"},
+      {"123AB", 5, Blanks(11), Blanks(13)},
+      {"12-45", 3, Blanks(6), "12"},
+      {"0000", 15, Blanks(6), "0"},
+      {"99-45", 84, Blanks(6), "99"},
+      {"12ABC", 3, "ABC", "12"},
+      {"15ABC", 1, "ABC", "15"},
+      {"05XYZ", 10, "XYZ", "5"},
+      {"-5ABC", 20, "ABC", "-5"},
+      {"+5ABC", 10, "ABC", "5"},
+      {"$5ABC", 10, "ABC", "5"},
+      {" 5ABC", 10, "ABC", "5"},  // the conversion skips leading blanks
+      {"12A", 3, "A", "12"},
+      {"12ABCDEFG", 3, "ABCDEFG", "12"},
+      {"RADIOCLUB", 5, "RADIOCL", Blanks(13)},
+      {"AB;", 5, "AB;", Blanks(13)},
+      // Cyrillic letters rank above the digits by their unsigned byte value.
+      {"\xD0\xC0\xC4\xC8\xCE\xCA\xCB\xD3\xC1", 5, "\xD0\xC0\xC4\xC8\xCE\xCA\xCB", Blanks(13)},
+      {"\xA8\xB8\xFF", 5, "\xA8\xB8\xFF", Blanks(13)},
+      {"12\xC0\xC1", 3, "\xC0\xC1", "12"},
+      {"123\xC0", 3, Blanks(6), "12"},
+      {"5", 0, "", ""},
+      {"A1B", 0, "", ""},
+      {"12:AB", 0, "", ""},
+      {"12/AB", 0, "", ""},
+      {"1x2", 0, "", ""},
+      {"", 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("code \"" + c.code + "\"");
+    const Classification classification = ClassifyReport(c.code, kOwnZone, Classification{});
+    EXPECT_EQ(classification.points, c.points);
+    EXPECT_EQ(classification.club, c.club);
+    EXPECT_EQ(classification.zone, c.zone);
+  }
+}
+
+TEST(ClassifyReport, FailsWhenTheZoneNumberIsNoInteger) {
+  const struct {
+    std::string code;
+    std::string message;
+  } cases[] = {
+      {"1-ABC", "'1-' is not a valid integer value"},
+      {"5/934", "'5/' is not a valid integer value"},
+      {"1 345", "'1 ' is not a valid integer value"},
+      {"--ABC", "'--' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("code \"" + c.code + "\"");
+    try {
+      ClassifyReport(c.code, kOwnZone, Classification{});
+      ADD_FAILURE() << "no error";
+    } catch (const text::Error& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+TEST(ClassifyReport, ACodeWithoutMatchInheritsThePreviousValues) {
+  const Classification previous = ClassifyReport("12ABC", kOwnZone, Classification{});
+  const Classification inherited = ClassifyReport("A1B", kOwnZone, previous);
+  EXPECT_EQ(inherited.points, 3);
+  EXPECT_EQ(inherited.club, "ABC");
+  EXPECT_EQ(inherited.zone, "12");
+}
+
+TEST(ClassifyReport, ZoneDistanceIsExactAtThe32BitLimits) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(ClassifyReport("00ABC", kMin, {}).points, 2147483648);
+  EXPECT_EQ(ClassifyReport("99ABC", kMin, {}).points, 2147483747);
+  EXPECT_EQ(ClassifyReport("-9ABC", kMax, {}).points, 2147483656);
+}
+
+TEST(AnnotateLine, JoinsLinePointsClubAndZoneWithFixedBlankRuns) {
+  EXPECT_EQ(AnnotateLine("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
+            "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) + "12");
+  const std::string signal =
+      AnnotateLine("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)});
+  EXPECT_EQ(signal, "599" + Blanks(10) + "5" + Blanks(6) + Blanks(11) + Blanks(4) + Blanks(13));
+  EXPECT_EQ(signal.size(), 48u);
+  EXPECT_EQ(AnnotateLine("00ABC", {.points = 2147483648, .zone = "0", .club = "ABC"}),
+            "00ABC" + Blanks(10) + "2147483648" + Blanks(6) + "ABC" + Blanks(4) + "0");
+  EXPECT_EQ(AnnotateLine("", {}), Blanks(10) + "0" + Blanks(10));
+}
+
+// The three panes as the scoring run hands them over: zone and club panes copied from the report.
+struct Panes {
+  explicit Panes(const std::string& codes) : report(codes), zones(codes), clubs(codes) {}
+  text::LineDocument report;
+  text::LineDocument zones;
+  text::LineDocument clubs;
+};
+
+TEST(ScoreLines, AnnotatesEveryLineAndFillsTheZoneAndClubPanes) {
+  Panes panes("A1B\r\n12ABC\r\nA1B\r\n599\r\n12345678901\r\n");
+  EXPECT_EQ(ScoreLines(panes.report, panes.zones, panes.clubs, kOwnZone), 0 + 3 + 3 + 5 + 3);
+  const std::string tail10 = Blanks(10);
+  EXPECT_EQ(panes.report.Text(),
+            "A1B" + tail10 + "0" + Blanks(6) + Blanks(4) + "\r\n" +                            //
+                "12ABC" + tail10 + "3" + Blanks(6) + "ABC" + Blanks(4) + "12\r\n" +            //
+                "A1B" + tail10 + "3" + Blanks(6) + "ABC" + Blanks(4) + "12\r\n" +              //
+                "599" + tail10 + "5" + Blanks(6) + Blanks(11) + Blanks(4) + Blanks(13) +       //
+                "\r\n12345678901" + tail10 + "3" + Blanks(6) + Blanks(6) + Blanks(4) + "12" +  //
+                "\r\n");
+  EXPECT_EQ(panes.zones.Text(), "\r\n12\r\n12\r\n" + Blanks(13) + "\r\n12\r\n");
+  EXPECT_EQ(panes.clubs.Text(), "\r\nABC\r\nABC\r\n" + Blanks(11) + "\r\n" + Blanks(6) + "\r\n");
+}
+
+TEST(ScoreLines, StopsAtTheLineWhoseZoneNumberFails) {
+  Panes panes("12ABC\r\n599\r\n1-ABC\r\n05XYZ");
+  try {
+    ScoreLines(panes.report, panes.zones, panes.clubs, kOwnZone);
+    FAIL() << "no error";
+  } catch (const text::Error& error) {
+    EXPECT_EQ(std::string(error.what()), "'1-' is not a valid integer value");
+  }
+  // Lines before the failing one are done; the failing line's entries are the 26 blanks
+  // written before its code was read; later lines are untouched.
+  EXPECT_EQ(panes.report.Text(), "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) +
+                                     "12\r\n" + "599" + Blanks(10) + "5" + Blanks(6) + Blanks(11) +
+                                     Blanks(4) + Blanks(13) + "\r\n1-ABC\r\n05XYZ");
+  EXPECT_EQ(panes.zones.Text(), "12\r\n" + Blanks(13) + "\r\n" + Blanks(26) + "\r\n05XYZ");
+  EXPECT_EQ(panes.clubs.Text(), "ABC\r\n" + Blanks(11) + "\r\n" + Blanks(26) + "\r\n05XYZ");
+}
+
+TEST(ScoreLines, TotalIsExactBeyond16And32Bits) {
+  std::string codes;
+  for (int i = 0; i < 13108; ++i) codes += "599\r\n";
+  Panes many(codes);
+  EXPECT_EQ(ScoreLines(many.report, many.zones, many.clubs, kOwnZone), 65540);
+
+  Panes far("00ABC\r\n00ABC");
+  EXPECT_EQ(ScoreLines(far.report, far.zones, far.clubs, std::numeric_limits<std::int32_t>::min()),
+            4294967296);
+  EXPECT_EQ(far.report.Line(0),
+            "00ABC" + Blanks(10) + "2147483648" + Blanks(6) + "ABC" + Blanks(4) + "0");
+}
+
+TEST(ScoreLines, AnEmptyReportScoresNothing) {
+  Panes empty("");
+  EXPECT_EQ(ScoreLines(empty.report, empty.zones, empty.clubs, kOwnZone), 0);
+  EXPECT_EQ(empty.report.Text(), "");
+  EXPECT_EQ(empty.zones.Text(), "");
+}
+
+}  // namespace
+}  // namespace qsotally
