@@ -1,0 +1,133 @@
+// Drives a line document through arbitrary sequences of operations and compares it, after
+// each one, with a plain std::string edited by the literal rules: lines are found by counting
+// CR LF pairs from the start, and an empty last piece is no line.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "fuzz/literal_rules.h"
+#include "text/errors.h"
+#include "text/line_document.h"
+
+namespace {
+
+using fuzz::kBreak;
+using fuzz::LineCountOf;
+using fuzz::LocateLine;
+using fuzz::NormaliseLiterally;
+using fuzz::Require;
+using fuzz::Span;
+using fuzz::UpToNul;
+
+std::filesystem::path ScratchFile() {
+  static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                            ("line_document_fuzzer." + std::to_string(::getpid()));
+  return file;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void CompareWithModel(const text::LineDocument& doc, const std::string& model) {
+  Require(doc.Text() == model, "text");
+  Require(doc.TextLength() == model.size(), "text length");
+  const int count = LineCountOf(model);
+  Require(doc.LineCount() == count, "line count");
+  for (int i = 0; i < count; ++i) {
+    const Span line = LocateLine(model, i);
+    Require(doc.Line(i) == model.substr(line.start, line.end - line.start), "line i");
+  }
+  Require(doc.Line(count).empty() && doc.Line(-1).empty(), "line past the end");
+}
+
+void ApplyOne(FuzzedDataProvider& in, text::LineDocument& doc, std::string& model) {
+  const int i = in.ConsumeIntegralInRange<int>(-1, doc.LineCount() + 1);
+  const Span line = LocateLine(model, i);
+  switch (in.ConsumeIntegralInRange<int>(0, 8)) {
+    case 0: {
+      const std::string t = in.ConsumeRandomLengthString(64);
+      doc.SetText(t);
+      model = UpToNul(t);
+      break;
+    }
+    case 1: {
+      const std::string t = in.ConsumeRandomLengthString(64);
+      doc.SetNormalisedText(t);
+      model = NormaliseLiterally(UpToNul(t));
+      break;
+    }
+    case 2:
+      doc.NormaliseLineBreaks();
+      model = NormaliseLiterally(model);
+      break;
+    case 3: {
+      const std::string t = UpToNul(in.ConsumeRandomLengthString(32));
+      doc.ReplaceLine(i, t);
+      fuzz::ReplaceLineLiterally(model, i, t);
+      break;
+    }
+    case 4:
+      doc.DeleteLine(i);
+      if (line.start != std::string::npos) {
+        const bool break_follows = line.end < model.size();
+        model.erase(line.start, line.end - line.start + (break_follows ? kBreak.size() : 0));
+      }
+      break;
+    case 5: {
+      const std::string t = in.ConsumeRandomLengthString(32);
+      doc.AppendLine(t);
+      if (!model.empty() && !model.ends_with(kBreak)) model += kBreak;
+      model += UpToNul(t);
+      break;
+    }
+    case 6: {
+      // Save writes the text byte for byte and never changes the document.
+      doc.Save(ScratchFile());
+      Require(ReadBytes(ScratchFile()) == model, "save writes the text");
+      break;
+    }
+    case 7: {
+      const std::string bytes = in.ConsumeRandomLengthString(64);
+      std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
+      doc.Load(ScratchFile());
+      model = NormaliseLiterally(UpToNul(bytes));
+      break;
+    }
+    case 8: {
+      const std::filesystem::path missing = ScratchFile().string() + ".missing";
+      try {
+        doc.Load(missing);
+        Require(false, "loading a missing file fails");
+      } catch (const text::Error& error) {
+        Require(error.what() == "Cannot open file " + missing.string(), "open error message");
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  const std::string start = in.ConsumeRandomLengthString(128);
+  text::LineDocument doc(start);
+  std::string model = UpToNul(start);
+  CompareWithModel(doc, model);
+  while (in.remaining_bytes() > 0) {
+    const std::uint64_t revision = doc.Revision();
+    const std::string before = model;
+    ApplyOne(in, doc, model);
+    CompareWithModel(doc, model);
+    Require(doc.Revision() >= revision, "revision never goes back");
+    Require(model == before || doc.Revision() > revision, "a change moves the revision on");
+  }
+  return 0;
+}

@@ -1,0 +1,144 @@
+// A whole headless scoring run on arbitrary report bytes and answers, into a scratch result
+// folder. The run either completes, with result files that hold exactly what the panes show,
+// or stops with one of its documented messages; nothing is written outside the folder and no
+// temporary file is left behind.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fuzz/literal_rules.h"
+#include "qsotally/result_folder.h"
+#include "qsotally/scoring_run.h"
+#include "text/cp1251.h"
+#include "text/decimal.h"
+#include "text/errors.h"
+#include "text/scripted_dialogue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fuzz::Require;
+
+const fs::path& Scratch() {
+  static const fs::path folder =
+      fs::temp_directory_path() / ("scoring_run_fuzzer." + std::to_string(::getpid()));
+  return folder;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Answers as typed; now and then one that is known to matter.
+std::optional<std::string> ConsumeAnswer(FuzzedDataProvider& in) {
+  static constexpr const char* kEdges[] = {"1",  "2",   "3",  "0",          "-1",
+                                           "",   "15",  " 3", "2147483648", "../x",
+                                           "C:", "a/b", "*",  "QQ9XX",      "$F"};
+  switch (in.ConsumeIntegralInRange<int>(0, 9)) {
+    case 0:
+      return std::nullopt;  // Cancel
+    case 1:
+    case 2:
+    case 3:
+      return in.PickValueInArray(kEdges);
+    default:
+      return in.ConsumeRandomLengthString(24);
+  }
+}
+
+std::vector<std::string> ErrorsTheRunMayShow(const std::vector<std::optional<std::string>>& answers,
+                                             const std::string& report) {
+  std::vector<std::string> messages = {"Integer overflow"};
+  for (const auto& answer : answers) {
+    if (answer)
+      messages.push_back("'" + text::Cp1251ToUtf8(*answer) + "' is not a valid integer value");
+  }
+  if (answers.size() == 3 && answers[1]) {
+    for (const char* ending : {"C:\\Ball_OSO.cbr", "_itog.cbr  ", "_zone.cbr  ", "_club.cbr  "}) {
+      const std::string name = ending[0] == 'C' ? ending : "C:\\" + *answers[1] + ending;
+      messages.push_back("Cannot create file " + text::Cp1251ToUtf8(name));
+    }
+  }
+  // A zone number that does not convert is named by its two characters; any line may hold it.
+  for (const std::string& line : fuzz::LinesOf(fuzz::NormaliseLiterally(fuzz::UpToNul(report)))) {
+    for (std::size_t start = 0; start < line.size(); ++start) {
+      messages.push_back("'" + text::Cp1251ToUtf8(line.substr(start, 2)) +
+                         "' is not a valid integer value");
+    }
+  }
+  return messages;
+}
+
+void CheckCompleteRun(const qsotally::CalculatorState& state, const std::string& callsign,
+                      const fs::path& results) {
+  qsotally::ScoreTotals totals{.total_points = text::StrToInt(state.Edit1),
+                               .zones = text::StrToInt(state.Edit3),
+                               .clubs = text::StrToInt(state.Edit4),
+                               .total_score = text::StrToInt(state.Edit5)};
+  Require(totals.total_score == (totals.zones + totals.clubs) * totals.total_points,
+          "total score is (zones + clubs) times the QSO points");
+  Require(state.Edit2 == callsign, "callsign shown as typed");
+  Require(state.Memo1.Line(state.Memo1.LineCount() - 1) == qsotally::SummaryLine(callsign, totals),
+          "the report pane ends with the summary line");
+  const qsotally::ResultFolder folder(results);
+  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_itog.cbr  ")) == state.Memo1.Text(),
+          "score file holds the report pane");
+  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_zone.cbr  ")) == state.Memo2.Text(),
+          "zone file holds the zone pane");
+  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_club.cbr  ")) == state.Memo3.Text(),
+          "club file holds the club pane");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  std::vector<std::optional<std::string>> answers;
+  for (int i = 0; i < 3 && (answers.empty() || answers.back()); ++i) {
+    answers.push_back(ConsumeAnswer(in));
+  }
+  const bool open_report = in.ConsumeBool();
+  const std::string report = in.ConsumeRemainingBytesAsString();
+
+  fs::remove_all(Scratch());
+  const fs::path results = Scratch() / "drive_c";
+  const fs::path report_file = Scratch() / "report.txt";
+  fs::create_directories(Scratch());
+  std::ofstream(report_file, std::ios::binary) << report;
+
+  text::ScriptedDialogue dialogue;
+  dialogue.files_to_open.push_back(open_report ? std::optional(report_file) : std::nullopt);
+  dialogue.answers.assign(answers.begin(), answers.end());
+  qsotally::CalculatorState state;
+  bool completed = false;
+  try {
+    qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(results));
+    completed = answers.size() == 3 && answers.back().has_value();
+  } catch (const text::Error& error) {
+    bool documented = false;
+    for (const std::string& message : ErrorsTheRunMayShow(answers, report)) {
+      documented = documented || fuzz::UpToNul(message) == error.what();
+    }
+    if (!documented) std::fprintf(stderr, "message: %s\n", error.what());
+    Require(documented, "the run stops only with a documented message");
+  }
+  if (completed) CheckCompleteRun(state, *answers[1], results);
+
+  // Every file of the run lands in the result folder, and no temporary file is left.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Scratch())) {
+    const fs::path name = entry.path().filename();
+    Require(entry.path() == report_file || entry.path() == results ||
+                (entry.path().parent_path() == results && name.string().ends_with(".cbr")),
+            "result files only, and only in the result folder");
+  }
+  return 0;
+}
