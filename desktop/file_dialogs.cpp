@@ -1,0 +1,64 @@
+#include "desktop/file_dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <deque>
+
+namespace desktop {
+namespace {
+
+std::deque<std::optional<std::filesystem::path>>& PresetAnswers() {
+  static std::deque<std::optional<std::filesystem::path>> answers;
+  return answers;
+}
+
+std::filesystem::path NativePath(const QString& name) {
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString ScreenPath(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+// Our own dialog rather than the desktop's, so the look and the tests do not depend on which
+// desktop the program runs under.
+std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                     const QString& preset) {
+  if (!PresetAnswers().empty()) {
+    const std::optional<std::filesystem::path> answer = std::move(PresetAnswers().front());
+    PresetAnswers().pop_front();
+    if (!answer) return std::nullopt;
+    return ScreenPath(*answer);
+  }
+  QFileDialog dialog(parent);
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!preset.isEmpty()) dialog.selectFile(preset);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> OpenDialog::Execute(QWidget* parent) {
+  const std::optional<QString> chosen =
+      RunFileDialog(parent, QFileDialog::AcceptOpen, last_chosen_);
+  if (!chosen) return std::nullopt;
+  last_chosen_ = *chosen;
+  return NativePath(*chosen);
+}
+
+std::optional<std::filesystem::path> SaveDialog::Execute(QWidget* parent, const QString& preset) {
+  QString cut = preset.left(kMaxPresetLength);
+  if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
+  const std::optional<QString> chosen = RunFileDialog(parent, QFileDialog::AcceptSave, cut);
+  if (!chosen) return std::nullopt;
+  return NativePath(*chosen);
+}
+
+void SetNextFileName(std::optional<std::filesystem::path> answer) {
+  PresetAnswers().push_back(std::move(answer));
+}
+
+}  // namespace desktop

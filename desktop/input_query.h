@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+namespace desktop {
+
+// The question dialog: the caption as its title, the prompt wrapped above a one-line field
+// that starts with the given value, all of it selected; OK and Cancel.
+class InputQueryDialog : public QDialog {
+ public:
+  static constexpr int kMaxLength = 255;
+
+  InputQueryDialog(QWidget* parent, const QString& caption, const QString& prompt,
+                   const QString& value);
+  QString Value() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLineEdit* field_;
+};
+
+// Asks modally. True and the typed text in `value` on OK or Enter; false and `value`
+// unchanged on Cancel, Escape or the close box.
+bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value);
+
+// For tests: the next InputQuery answers this without showing anything (nothing = Cancel).
+// Answers queue up, one per question.
+void SetNextInputQueryAnswer(std::optional<QString> answer);
+
+}  // namespace desktop

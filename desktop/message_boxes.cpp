@@ -1,0 +1,65 @@
+#include "desktop/message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <deque>
+
+#include "desktop/application.h"
+#include "desktop/design.h"
+#include "text/conventions.h"
+
+namespace desktop {
+namespace {
+
+std::deque<std::function<void(const QMessageBox&)>>& BoxHands() {
+  static std::deque<std::function<void(const QMessageBox&)>> hands;
+  return hands;
+}
+
+class CentredMessageBox : public QMessageBox {
+ public:
+  CentredMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& message)
+      : QMessageBox(parent) {
+    setWindowTitle(ProgramTitle());
+    setIcon(icon);
+    // Messages quote what the operator typed; a '<' in it must not turn them into markup.
+    setTextFormat(Qt::PlainText);
+    setText(message);
+    QPushButton* ok = addButton(QMessageBox::Ok);
+    setDefaultButton(ok);
+    setEscapeButton(ok);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    CentreOnScreen(*this);
+  }
+};
+
+void Show(QWidget* parent, QMessageBox::Icon icon, const QString& message) {
+  CentredMessageBox box(parent, icon, message);
+  if (!BoxHands().empty()) {
+    const auto hand = std::move(BoxHands().front());
+    BoxHands().pop_front();
+    hand(box);
+    return;
+  }
+  box.exec();
+}
+
+}  // namespace
+
+void ShowErrorBox(QWidget* parent, std::string_view message) {
+  Show(parent, QMessageBox::Critical, QString::fromUtf8(text::WithFullStop(message)));
+}
+
+void ShowMessage(QWidget* parent, const QString& message) {
+  Show(parent, QMessageBox::NoIcon, message);
+}
+
+void SetNextBoxHand(std::function<void(const QMessageBox&)> hand) {
+  BoxHands().push_back(std::move(hand));
+}
+
+}  // namespace desktop
