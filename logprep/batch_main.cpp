@@ -1,12 +1,11 @@
-// logprep-batch IN OUT: what Begin and Save do with the report IN and the file OUT chosen in
-// the dialogs, without a window.
+// logprep-batch IN OUT: the formatter's load, separator normalisation and save, without a
+// window.
 #include <iostream>
 #include <string_view>
 
-#include "logprep/formatter.h"
+#include "logprep/report_file.h"
 #include "text/conventions.h"
 #include "text/errors.h"
-#include "text/scripted_dialogue.h"
 
 namespace {
 
@@ -26,13 +25,8 @@ int main(int argc, char** argv) {
     std::cerr << "logprep-batch: expects two files, IN and OUT\n" << kUsage;
     return 2;
   }
-  logprep::FormatterState state;
-  text::ScriptedDialogue dialogue;
-  dialogue.files_to_open.emplace_back(argv[1]);
-  dialogue.files_to_save.emplace_back(argv[2]);
   try {
-    logprep::Begin(state, dialogue);
-    logprep::Save(state, dialogue);
+    logprep::NormaliseReportFile(argv[1], argv[2]);
   } catch (const text::Error& error) {
     std::cerr << text::WithFullStop(error.what()) << '\n';
     return 1;

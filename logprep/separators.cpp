@@ -15,29 +15,41 @@ bool IsSeparator(char c) { return kIsSeparator[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
-std::string WithNormalisedSeparators(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsSeparator(text[i])) ++i;
-  if (i == text.size()) return {};
-
-  std::string result;
-  result.reserve(text.size() - i + 1);
-  while (i < text.size()) {
-    // Copy the stretch up to the next separator in one go; the byte-by-byte test is the
-    // whole cost of a large report.
-    const std::size_t word_start = i;
-    while (i < text.size() && !IsSeparator(text[i])) ++i;
-    result.append(text, word_start, i - word_start);
-    if (i == text.size()) break;
-    result += ' ';
-    while (i < text.size() && IsSeparator(text[i])) ++i;
+void NormaliseSeparatorsInPlace(std::string& text) {
+  std::size_t from = 0;
+  while (from < text.size() && IsSeparator(text[from])) ++from;
+  if (from == text.size()) {
+    text.clear();
+    return;
   }
-  if (result.back() != ' ') result += ' ';
+
+  // No branch depends on the bytes, so a report full of short words costs no more than plain
+  // text: every byte is written, but the write position stays put on a separator that follows
+  // another one, and the next byte overwrites the blank already there. Writing never
+  // overtakes reading, so one buffer serves both.
+  std::size_t length = 0;
+  bool after_separator = false;
+  for (; from < text.size(); ++from) {
+    const char c = text[from];
+    const bool separator = IsSeparator(c);
+    text[length] = separator ? ' ' : c;
+    length += !(separator && after_separator);
+    after_separator = separator;
+  }
+  text.resize(length);
+  if (!after_separator) text += ' ';
+}
+
+std::string WithNormalisedSeparators(std::string_view text) {
+  std::string result(text);
+  NormaliseSeparatorsInPlace(result);
   return result;
 }
 
 void NormaliseSeparators(text::LineDocument& pane) {
-  pane.SetText(WithNormalisedSeparators(pane.Text()));
+  std::string text = pane.Text();
+  NormaliseSeparatorsInPlace(text);
+  pane.SetText(text);
 }
 
 }  // namespace logprep

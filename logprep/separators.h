@@ -7,11 +7,14 @@
 
 namespace logprep {
 
-// The text with every run of separators (blank . , ! ?) inside a line turned into one blank,
-// the run at the very start of the text removed, and one blank at the end: appended unless
-// the text already ends in a separator run. Runs never merge across a line break, and every
-// other byte, CR and LF included, stays as it is and where it is. A text without any byte
-// other than separators (the empty text among them) gives the empty text.
+// Turns every run of separators (blank . , ! ?) inside a line into one blank, removes the run
+// at the very start of the text, and ends the text with one blank: appended unless the text
+// already ends in a separator run. Runs never merge across a line break, and every other
+// byte, CR and LF included, stays as it is and in its order. A text without any byte other
+// than separators (the empty text among them) becomes the empty text.
+void NormaliseSeparatorsInPlace(std::string& text);
+
+// The same as a pure function.
 std::string WithNormalisedSeparators(std::string_view text);
 
 // Rewrites the pane's whole text as above; lone CR and LF stay untouched.

@@ -1,0 +1,17 @@
+#include "logprep/report_file.h"
+
+#include <string>
+
+#include "logprep/separators.h"
+#include "text/line_document.h"
+#include "text/text_file.h"
+
+namespace logprep {
+
+void NormaliseReportFile(const std::filesystem::path& raw, const std::filesystem::path& formatted) {
+  std::string report = text::ReadNormalisedText(raw, raw.string(), text::LineDocument::kCapacity);
+  NormaliseSeparatorsInPlace(report);
+  text::WriteFileReplacing(formatted, formatted.string(), report);
+}
+
+}  // namespace logprep
