@@ -1,5 +1,6 @@
 #include "text/line_document.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@ void ThrowCapacityError() { throw Error("Text exceeds memo capacity"); }
 
 }  // namespace
 
-LineDocument::LineDocument(std::string_view text) { SetText(text); }
+LineDocument::LineDocument(std::string_view text) { AssignPieces(UpToFirstNul(text)); }
 
 std::string LineDocument::Text() const {
   std::string text;
@@ -43,19 +44,36 @@ void LineDocument::AssignPieces(std::string_view text) {
   ++revision_;
 }
 
-void LineDocument::SetText(std::string_view text) { AssignPieces(UpToFirstNul(text)); }
+bool LineDocument::Holds(std::string_view text) const {
+  if (text.size() != length_) return false;
+  bool same = true;
+  bool first = true;
+  pieces_.ForEach([&](const std::string& piece) {
+    if (!first) {
+      same = same && text.starts_with(kLineBreak);
+      text.remove_prefix(std::min(kLineBreak.size(), text.size()));
+    }
+    first = false;
+    same = same && text.starts_with(piece);
+    text.remove_prefix(std::min(piece.size(), text.size()));
+  });
+  return same;
+}
+
+void LineDocument::Become(std::string_view text) {
+  if (!Holds(text)) AssignPieces(text);
+}
+
+void LineDocument::SetText(std::string_view text) { Become(UpToFirstNul(text)); }
 
 void LineDocument::SetNormalisedText(std::string_view text) {
-  std::string normalised = text::NormaliseLineBreaks(UpToFirstNul(text));
+  const std::string normalised = text::NormaliseLineBreaks(UpToFirstNul(text));
+  if (Holds(normalised)) return;
   if (normalised.size() > kCapacity) ThrowCapacityError();
   AssignPieces(normalised);
 }
 
-void LineDocument::NormaliseLineBreaks() {
-  const std::string text = Text();
-  if (text.find_first_of("\r\n") == std::string::npos) return;
-  SetNormalisedText(text);
-}
+void LineDocument::NormaliseLineBreaks() { SetNormalisedText(Text()); }
 
 int LineDocument::LineCount() const {
   const std::size_t pieces = pieces_.size();
@@ -105,7 +123,7 @@ void LineDocument::AppendLine(std::string_view line) {
 }
 
 void LineDocument::Load(const std::filesystem::path& file) {
-  AssignPieces(ReadNormalisedText(file, file.string(), kCapacity));
+  Become(ReadNormalisedText(file, file.string(), kCapacity));
 }
 
 void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }

@@ -27,9 +27,11 @@ class LineDocument {
 
   // Lone CR and LF are kept as they are. Never fails.
   void SetText(std::string_view text);
-  // Lone CR and LF become CR LF. Throws Error "Text exceeds memo capacity" when the result
-  // is larger than kCapacity; the document then keeps its text.
+  // Lone CR and LF become CR LF. When the result is the document's text nothing happens;
+  // otherwise throws Error "Text exceeds memo capacity" when the result is larger than
+  // kCapacity, and the document then keeps its text.
   void SetNormalisedText(std::string_view text);
+  // Never fails on a text without lone CR or LF, however long.
   void NormaliseLineBreaks();
 
   int LineCount() const;
@@ -50,6 +52,9 @@ class LineDocument {
 
  private:
   void AssignPieces(std::string_view text);
+  // Sets the text unless it is already the document's, so an unchanged text keeps its revision.
+  void Become(std::string_view text);
+  bool Holds(std::string_view text) const;
   bool IsLine(int i) const { return i >= 0 && i < LineCount(); }
 
   GappedSequence pieces_;  // never empty: the empty text is one empty piece

@@ -63,6 +63,12 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// Keeps the replaced file's owner where we may; otherwise the new file belongs to whoever
+// saves it, which is no reason to refuse the save.
+void KeepOwner(int fd, const struct stat& existing) {
+  [[maybe_unused]] const int kept = ::fchown(fd, existing.st_uid, existing.st_gid);
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -104,6 +110,9 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
   mode_t mode = NewFileMode();
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
+  // Anything but "no such file" (a loop of links, say) means we cannot tell what we would
+  // replace, so we replace nothing.
+  if (!exists && errno != ENOENT) ThrowCreateError(shown_name);
   if (exists) {
     // A file without write permission is read-only even for a superuser who could write it.
     const bool read_only = (existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
@@ -118,12 +127,12 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
   if (fd.get() < 0) ThrowCreateError(shown_name);
 
   const auto discard = [&] { ::unlink(temporary.c_str()); };
+  // The owner first: changing it may clear the set-user-ID bits that the mode then restores.
+  if (exists) KeepOwner(fd.get(), existing);
   if (::fchmod(fd.get(), mode) != 0) {
     discard();
     ThrowCreateError(shown_name);
   }
-  // Keep the owner where we may; otherwise the replaced file belongs to whoever saves it.
-  if (exists && ::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) errno = 0;
   if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
     discard();
     ThrowWriteError();
