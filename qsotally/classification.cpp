@@ -6,6 +6,7 @@
 #include "qsotally/column_picker.h"
 #include "qsotally/exact_arithmetic.h"
 #include "text/decimal.h"
+#include "text/errors.h"
 
 namespace qsotally {
 namespace {
@@ -37,6 +38,10 @@ constexpr std::string_view kNoClubOfZoneReport = "      ";         // 6 blanks
 constexpr std::string_view kNoZone = "             ";              // 13 blanks
 // Left in the zone and club panes on the line whose zone number fails to convert.
 constexpr std::string_view kPendingEntry = "                          ";  // 26 blanks
+
+constexpr std::string_view kBeforePoints = "          ";  // 10 blanks
+constexpr std::string_view kBeforeClub = "      ";        // 6 blanks
+constexpr std::string_view kBeforeZone = "    ";          // 4 blanks
 
 constexpr std::int64_t kFlatPoints = 5;
 
@@ -90,13 +95,15 @@ Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
 }
 
 std::string AnnotateLine(std::string_view line, const Classification& classification) {
-  std::string annotated(line);
-  annotated += "          ";  // 10 blanks
-  annotated += text::IntToStr(classification.points);
-  annotated += "      ";  // 6 blanks
-  annotated += classification.club;
-  annotated += "    ";  // 4 blanks
-  annotated += classification.zone;
+  const std::string points = text::IntToStr(classification.points);
+  const std::string_view parts[] = {
+      line,        kBeforePoints,      points, kBeforeClub, classification.club,
+      kBeforeZone, classification.zone};
+  std::size_t length = 0;
+  for (const std::string_view part : parts) length += part.size();
+  std::string annotated;
+  annotated.reserve(length);
+  for (const std::string_view part : parts) annotated += part;
   return annotated;
 }
 
@@ -106,11 +113,17 @@ std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
   Classification classification;
   const int count = report.LineCount();
   for (int i = 0; i < count; ++i) {
-    zones.ReplaceLine(i, kPendingEntry);
-    clubs.ReplaceLine(i, kPendingEntry);
     const std::string line = report.Line(i);
-    classification =
-        ClassifyReport(std::string_view(line).substr(0, kCodeLength), own_zone, classification);
+    try {
+      classification =
+          ClassifyReport(std::string_view(line).substr(0, kCodeLength), own_zone, classification);
+    } catch (const text::Error&) {
+      // Only a failing line shows the blanks that stand in its zone and club entries while its
+      // code is read; every other line overwrites them at once, so they are not written there.
+      zones.ReplaceLine(i, kPendingEntry);
+      clubs.ReplaceLine(i, kPendingEntry);
+      throw;
+    }
     zones.ReplaceLine(i, classification.zone);
     clubs.ReplaceLine(i, classification.club);
     total_points = AddExact(total_points, classification.points);

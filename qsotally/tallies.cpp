@@ -30,8 +30,9 @@ std::int64_t CountLines(const text::LineDocument& pane, Counts counts) {
 // seen: the first line of each text keeps it and every later one holds the placeholder (a
 // text that is the placeholder itself looks no different either way).
 void BlankOutDuplicates(text::LineDocument& pane) {
-  std::unordered_set<std::string> seen;
   const int count = pane.LineCount();
+  std::unordered_set<std::string> seen;
+  seen.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     if (!seen.insert(pane.Line(i)).second) pane.ReplaceLine(i, kRepeatPlaceholder);
   }

@@ -14,7 +14,8 @@ std::string NumberedWords(int count) {
   std::string line;
   for (int word = 1; word <= count; ++word) {
     if (word > 1) line += ' ';
-    line += "w" + std::to_string(word);
+    line += 'w';
+    line += std::to_string(word);
   }
   return line;
 }
