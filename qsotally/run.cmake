@@ -9,3 +9,11 @@ target_link_libraries(qsotally_run PUBLIC qsotally_core text)
 add_executable(qsotally-batch ${CMAKE_CURRENT_LIST_DIR}/batch_main.cpp)
 target_link_libraries(qsotally-batch PRIVATE qsotally_run)
 
+add_project_test(qsotally_run_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/scoring_run_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/batch_test.cpp
+  LIBS qsotally_run)
+target_compile_definitions(qsotally_run_tests PRIVATE
+  QSOTALLY_BATCH="$<TARGET_FILE:qsotally-batch>")
+add_dependencies(qsotally_run_tests qsotally-batch)

@@ -1,0 +1,187 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "qsotally/batch_arguments.h"
+#include "qsotally/tests/run_fixtures.h"
+#include "text/cp1251.h"
+
+namespace qsotally {
+namespace {
+
+using testing::FileNames;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WorkedExample;
+using testing::WriteBytes;
+using Arguments = std::vector<std::string>;
+
+TEST(BatchArguments, TakesTheAnswersInWindows1251AndTheReport) {
+  const auto parsed = ParseBatchArguments(
+      {"r.txt", "--zone", "-5", "--call", "ПЁС", "--column", "3 ", "--out", "results"});
+
+  ASSERT_TRUE(std::holds_alternative<BatchArguments>(parsed));
+  const BatchArguments& arguments = std::get<BatchArguments>(parsed);
+  EXPECT_EQ(arguments.column, "3 ");
+  EXPECT_EQ(arguments.callsign, "\xCF\xA8\xD1");
+  EXPECT_EQ(arguments.own_zone, "-5");
+  EXPECT_EQ(arguments.out, "results");
+  EXPECT_EQ(arguments.report, "r.txt");
+}
+
+TEST(BatchArguments, DefaultsToTheCurrentFolderAndAcceptsEmptyAnswers) {
+  const auto parsed =
+      ParseBatchArguments({"--column", "", "--call", "", "--zone", "", "--", "--odd name"});
+
+  ASSERT_TRUE(std::holds_alternative<BatchArguments>(parsed));
+  const BatchArguments& arguments = std::get<BatchArguments>(parsed);
+  EXPECT_EQ(arguments.column, "");
+  EXPECT_EQ(arguments.out, ".");
+  EXPECT_EQ(arguments.report, "--odd name");
+}
+
+TEST(BatchArguments, HelpWinsOverEverythingElse) {
+  for (const Arguments& arguments : {Arguments{"--help"}, Arguments{"--column", "3", "--help"}}) {
+    EXPECT_TRUE(std::holds_alternative<HelpRequest>(ParseBatchArguments(arguments)));
+  }
+}
+
+TEST(BatchArguments, RefusesIncompleteOrUnknownCommandLines) {
+  const struct {
+    const char* name;
+    Arguments arguments;
+  } cases[] = {
+      {"nothing", {}},
+      {"no report", {"--column", "3", "--call", "Q", "--zone", "1"}},
+      {"no zone", {"--column", "3", "--call", "Q", "r.txt"}},
+      {"unknown option", {"--colum", "3", "--call", "Q", "--zone", "1", "r.txt"}},
+      {"value missing", {"--call", "Q", "--zone", "1", "r.txt", "--column"}},
+      {"two reports", {"--column", "3", "--call", "Q", "--zone", "1", "r.txt", "s.txt"}},
+      {"option twice", {"--column", "3", "--column", "4", "--call", "Q", "--zone", "1", "r.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(ParseBatchArguments(c.arguments), UsageError);
+  }
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ShellQuoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs qsotally-batch in `folder` and collects its status and output apart from that folder.
+class BatchProgramTest : public ::testing::Test {
+ protected:
+  Outcome RunBatch(const std::filesystem::path& folder, const Arguments& arguments) {
+    const std::filesystem::path out = streams_.path() / "stdout";
+    const std::filesystem::path err = streams_.path() / "stderr";
+    std::string command = "cd " + ShellQuoted(folder.string()) + " && " + QSOTALLY_BATCH;
+    for (const std::string& argument : arguments) command += " " + ShellQuoted(argument);
+    command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+  }
+
+  std::filesystem::path WriteReport() {
+    const std::filesystem::path report = scratch_.path() / "report.txt";
+    WriteBytes(report, WorkedExample::Report(true));
+    return report;
+  }
+
+  ScratchFolder scratch_;
+  ScratchFolder streams_;
+};
+
+TEST_F(BatchProgramTest, ScoresIntoTheCurrentFolderAndPrintsTheSummaryLine) {
+  const std::filesystem::path report = WriteReport();
+  const std::filesystem::path work = scratch_.path() / "work";
+  std::filesystem::create_directory(work);
+
+  const Outcome outcome =
+      RunBatch(work, {"--column", "3", "--call", "QQ9XX", "--zone", "12", report.string()});
+
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, WorkedExample::SummaryLine() + "\n");
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(FileNames(work), (std::vector<std::string>{"Ball_OSO.cbr", "QQ9XX_club.cbr",
+                                                       "QQ9XX_itog.cbr", "QQ9XX_zone.cbr"}));
+  EXPECT_EQ(ReadBytes(work / "Ball_OSO.cbr"), WorkedExample::Detail(true));
+  EXPECT_EQ(ReadBytes(work / "QQ9XX_itog.cbr"), WorkedExample::Score());
+  EXPECT_EQ(ReadBytes(work / "QQ9XX_zone.cbr"), WorkedExample::Zones(true));
+  EXPECT_EQ(ReadBytes(work / "QQ9XX_club.cbr"), WorkedExample::Clubs(true));
+}
+
+TEST_F(BatchProgramTest, CyrillicCallsignReachesTheFilesAndTheSummaryInUtf8) {
+  const std::filesystem::path out = scratch_.path() / "out";
+
+  const Outcome outcome =
+      RunBatch(scratch_.path(), {"--column", "3", "--call", "ПЁС", "--zone", "12", "--out",
+                                 out.string(), WriteReport().string()});
+
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "ПЁС" + WorkedExample::SummaryLine().substr(5) + "\n");
+  EXPECT_EQ(ReadBytes(out / "ПЁС_itog.cbr"),
+            WorkedExample::Lines(WorkedExample::AnnotatedLines(), true) +
+                text::Utf8ToCp1251("ПЁС") + WorkedExample::SummaryLine().substr(5));
+}
+
+TEST_F(BatchProgramTest, ErrorsGoToStandardErrorWithTheFilesWrittenSoFar) {
+  const struct {
+    const char* name;
+    std::string column;
+    std::string callsign;
+    std::string message;
+    std::vector<std::string> files;
+  } cases[] = {
+      {"column with trailing blank", "3 ", "QQ9XX", "'3 ' is not a valid integer value.\n", {}},
+      // The name as built ends in blanks, so the message gets no full stop.
+      {"callsign that cannot name a file",
+       "3",
+       "a/b",
+       "Cannot create file C:\\a/b_itog.cbr  \n",
+       {"Ball_OSO.cbr"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder out;
+
+    const Outcome outcome =
+        RunBatch(scratch_.path(), {"--column", c.column, "--call", c.callsign, "--zone", "12",
+                                   "--out", out.path().string(), WriteReport().string()});
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.message);
+    EXPECT_EQ(FileNames(out.path()), c.files);
+  }
+}
+
+TEST_F(BatchProgramTest, WrongCommandLineExitsWithTwoAndHelpExplains) {
+  const Outcome usage = RunBatch(scratch_.path(), {"--column", "3", "report.txt"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.out, "");
+  EXPECT_NE(usage.err.find("--call is missing"), std::string::npos) << usage.err;
+  EXPECT_NE(usage.err.find("Usage: qsotally-batch"), std::string::npos) << usage.err;
+
+  const Outcome help = RunBatch(scratch_.path(), {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, kBatchUsage);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(FileNames(scratch_.path()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace qsotally

@@ -1,0 +1,433 @@
+#include "qsotally/scoring_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qsotally/tests/run_fixtures.h"
+#include "text/cp1251.h"
+#include "text/errors.h"
+#include "text/scripted_dialogue.h"
+
+namespace qsotally {
+namespace {
+
+using testing::Blanks;
+using testing::FileNames;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WorkedExample;
+using testing::WriteBytes;
+using Answers = std::vector<std::optional<std::string>>;
+using Names = std::vector<std::string>;
+
+const std::string kEmptyField = Blanks(11);
+const Names kClearedFields = {kEmptyField, kEmptyField, kEmptyField, kEmptyField, kEmptyField};
+
+class ScoringRunTest : public ::testing::Test {
+ protected:
+  std::filesystem::path WriteReport(std::string_view bytes) {
+    const std::filesystem::path report = scratch_.path() / "report.txt";
+    WriteBytes(report, bytes);
+    return report;
+  }
+
+  // One press of the button: the open dialog answers `report` (nothing cancels it) and the
+  // prompts `answers`. Gives the message of the error that stopped the run.
+  std::optional<std::string> Run(std::optional<std::filesystem::path> report, Answers answers) {
+    dialogue_.files_to_open.push_back(std::move(report));
+    dialogue_.answers.assign(answers.begin(), answers.end());
+    try {
+      RunScoring(state_, dialogue_, results_);
+    } catch (const text::Error& error) {
+      return error.what();
+    }
+    return std::nullopt;
+  }
+
+  Names Fields() const {
+    return {state_.Edit1, state_.Edit2, state_.Edit3, state_.Edit4, state_.Edit5};
+  }
+  std::string Result(std::string_view name) const { return ReadBytes(folder_ / name); }
+  Names ResultNames() const { return FileNames(folder_); }
+
+  ScratchFolder scratch_;
+  std::filesystem::path folder_ = scratch_.path() / "drive_c";
+  ResultFolder results_{folder_};
+  CalculatorState state_;
+  text::ScriptedDialogue dialogue_;
+};
+
+const Names kWorkedExampleFiles = {"Ball_OSO.cbr", "QQ9XX_club.cbr", "QQ9XX_itog.cbr",
+                                   "QQ9XX_zone.cbr"};
+
+class WorkedExampleTest : public ScoringRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WorkedExampleTest, ShowsTheTotalsAndReplacesTheFourFilesByteForByte) {
+  const bool final_line_break = GetParam();
+  // An earlier, longer score file must be replaced, not overwritten in place.
+  std::filesystem::create_directories(folder_);
+  WriteBytes(folder_ / "QQ9XX_itog.cbr", std::string(1000, 'x'));
+  const std::filesystem::path report = WriteReport(WorkedExample::Report(final_line_break));
+
+  EXPECT_EQ(Run(report, {"3", "QQ9XX", "12"}), std::nullopt);
+
+  EXPECT_EQ(state_.title, report.string());
+  EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
+  EXPECT_EQ(ResultNames(), kWorkedExampleFiles);
+  EXPECT_EQ(Result("Ball_OSO.cbr"), WorkedExample::Detail(final_line_break));
+  EXPECT_EQ(Result("QQ9XX_itog.cbr"), WorkedExample::Score());
+  EXPECT_EQ(Result("QQ9XX_zone.cbr"), WorkedExample::Zones(final_line_break));
+  EXPECT_EQ(Result("QQ9XX_club.cbr"), WorkedExample::Clubs(final_line_break));
+  EXPECT_EQ(Result("Ball_OSO.cbr").size(), final_line_break ? 208u : 206u);
+  EXPECT_EQ(Result("QQ9XX_itog.cbr").size(), 271u);
+  EXPECT_EQ(Result("QQ9XX_zone.cbr").size(), final_line_break ? 49u : 47u);
+  EXPECT_EQ(Result("QQ9XX_club.cbr").size(), final_line_break ? 49u : 47u);
+  // The window shows what the files hold.
+  EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Score());
+  EXPECT_EQ(state_.Memo2.Text(), WorkedExample::Zones(final_line_break));
+  EXPECT_EQ(state_.Memo3.Text(), WorkedExample::Clubs(final_line_break));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WorkedExampleTest, ::testing::Bool(), [](const auto& test) {
+  return test.param ? "EndingInLineBreak" : "WithoutFinalLineBreak";
+});
+
+TEST_F(ScoringRunTest, AsksTheThreeQuestionsInWindows1251) {
+  ASSERT_EQ(Run(WriteReport(WorkedExample::Report(true)), {"3", "QQ9XX", "12"}), std::nullopt);
+
+  const std::string title = text::Utf8ToCp1251("Введение данных для дальнейшей работы.");
+  EXPECT_EQ(title.size(), 38u);
+  EXPECT_EQ(dialogue_.captions, (Names{title, title, title}));
+  EXPECT_EQ(dialogue_.prompts,
+            (Names{text::Utf8ToCp1251("Укажите номер столбца, где находятся полученные рапорта. "
+                                      "Несложно, но нужно аккуратно, последний пробел тоже "
+                                      "считается."),
+                   text::Utf8ToCp1251("Укажите call(позывной) , "),
+                   text::Utf8ToCp1251("Укажите N условной зоны, ")}));
+  ASSERT_EQ(dialogue_.prompts.size(), 3u);
+  EXPECT_EQ(dialogue_.prompts[0].size(), 119u);
+  EXPECT_EQ(dialogue_.prompts[1].size(), 25u);
+  EXPECT_EQ(dialogue_.prompts[2].size(), 25u);
+}
+
+struct NoCodeLineCase {
+  const char* name;
+  std::string report;
+  std::string column;
+};
+
+void PrintTo(const NoCodeLineCase& c, std::ostream* out) { *out << c.name; }
+
+class NoCodeLineTest : public ScoringRunTest,
+                       public ::testing::WithParamInterface<NoCodeLineCase> {};
+
+TEST_P(NoCodeLineTest, ScoresNothingAndWritesTheSummaryLineAlone) {
+  ASSERT_EQ(Run(WriteReport(GetParam().report), {GetParam().column, "QQ9XX", "12"}), std::nullopt);
+
+  EXPECT_EQ(Fields(), (Names{"0", "QQ9XX", "0", "0", "0"}));
+  EXPECT_EQ(state_.Memo2.Text(), "");
+  EXPECT_EQ(state_.Memo3.Text(), "");
+  EXPECT_EQ(ResultNames(), kWorkedExampleFiles);
+  EXPECT_EQ(Result("Ball_OSO.cbr"), "");
+  EXPECT_EQ(Result("QQ9XX_zone.cbr"), "");
+  EXPECT_EQ(Result("QQ9XX_club.cbr"), "");
+  EXPECT_EQ(Result("QQ9XX_itog.cbr"),
+            "QQ9XX   0  ball for QSO   0   zone  0  club          Itog:  0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NoCodeLineTest,
+    ::testing::Values(NoCodeLineCase{"EmptyReport", "", "3"},
+                      NoCodeLineCase{"ColumnZero", WorkedExample::Report(true), "0"},
+                      NoCodeLineCase{"ColumnPastEveryField", WorkedExample::Report(false), "4"},
+                      NoCodeLineCase{"Column256", WorkedExample::Report(true), "256"},
+                      NoCodeLineCase{"NegativeColumn", WorkedExample::Report(true), "-1"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(ScoringRunTest, NamesTheFilesAfterTheCallsignAsTyped) {
+  const struct {
+    std::string callsign;   // Windows-1251, as typed
+    std::string file_stem;  // on disk, UTF-8
+  } cases[] = {
+      {"", ""},
+      {"qq9xx", "qq9xx"},
+      {text::Utf8ToCp1251("ПЁС"), "ПЁС"},
+      {"R 1", "R 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("callsign '" + c.file_stem + "'");
+    ScratchFolder folder;
+    ResultFolder results(folder.path());
+    CalculatorState state;
+    text::ScriptedDialogue dialogue;
+    dialogue.files_to_open = {WriteReport(WorkedExample::Report(true))};
+    dialogue.answers = {"3", c.callsign, "12"};
+
+    RunScoring(state, dialogue, results);
+
+    EXPECT_EQ(state.Edit2, c.callsign);
+    EXPECT_EQ(FileNames(folder.path()),
+              (Names{"Ball_OSO.cbr", c.file_stem + "_club.cbr", c.file_stem + "_itog.cbr",
+                     c.file_stem + "_zone.cbr"}));
+    const std::string summary = c.callsign + WorkedExample::SummaryLine().substr(5);
+    EXPECT_EQ(ReadBytes(folder.path() / (c.file_stem + "_itog.cbr")),
+              WorkedExample::Lines(WorkedExample::AnnotatedLines(), true) + summary);
+    EXPECT_EQ(ReadBytes(folder.path() / (c.file_stem + "_zone.cbr")), WorkedExample::Zones(true));
+  }
+}
+
+// Runs that stop before anything is scored leave the zone and club panes alone and write nothing.
+struct EarlyStopCase {
+  const char* name;
+  Answers answers;
+  std::optional<std::string> message;
+  Names fields;
+};
+
+void PrintTo(const EarlyStopCase& c, std::ostream* out) { *out << c.name; }
+
+class EarlyStopTest : public ScoringRunTest, public ::testing::WithParamInterface<EarlyStopCase> {};
+
+TEST_P(EarlyStopTest, KeepsTheLoadedReportAndWritesNothing) {
+  const std::filesystem::path report = WriteReport(WorkedExample::Report(true));
+
+  EXPECT_EQ(Run(report, GetParam().answers), GetParam().message);
+
+  EXPECT_EQ(state_.title, report.string());
+  EXPECT_EQ(Fields(), GetParam().fields);
+  EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Report(true));
+  EXPECT_EQ(state_.Memo2.Text(), "Memo2\r\n");
+  EXPECT_EQ(state_.Memo3.Text(), "Memo3\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_));
+}
+
+const Names kCallsignShown = {kEmptyField, "QQ9XX", kEmptyField, kEmptyField, kEmptyField};
+
+INSTANTIATE_TEST_SUITE_P(
+    , EarlyStopTest,
+    ::testing::Values(
+        EarlyStopCase{"ColumnCancelled", {std::nullopt}, std::nullopt, kClearedFields},
+        EarlyStopCase{"CallsignCancelled", {"3", std::nullopt}, std::nullopt, kClearedFields},
+        EarlyStopCase{
+            "OwnZoneCancelled", {"3", "QQ9XX", std::nullopt}, std::nullopt, kCallsignShown},
+        EarlyStopCase{"ColumnWithTrailingBlank",
+                      {"3 ", "QQ9XX", "12"},
+                      "'3 ' is not a valid integer value",
+                      kCallsignShown},
+        // The own zone is read before the report pane is rewritten, so the report survives.
+        EarlyStopCase{
+            "EmptyOwnZone", {"3", "QQ9XX", ""}, "'' is not a valid integer value", kCallsignShown},
+        EarlyStopCase{"ColumnErrorStandsOverOwnZoneError",
+                      {"x", "QQ9XX", "y"},
+                      "'x' is not a valid integer value",
+                      kCallsignShown}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(ScoringRunTest, ReportThatCannotBeOpenedChangesOnlyTheTitle) {
+  const std::filesystem::path missing = scratch_.path() / "missing.txt";
+
+  EXPECT_EQ(Run(missing, {}), "Cannot open file " + missing.string());
+
+  EXPECT_EQ(state_.title, missing.string());
+  EXPECT_EQ(Fields(), (Names{"", "", "", "", ""}));
+  EXPECT_EQ(state_.Memo1.Text(), "Memo1\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_));
+}
+
+TEST_F(ScoringRunTest, PaneTooLargeToNormaliseStopsBeforeThePrompts) {
+  // Every lone LF doubles, so this pane cannot hold its normalised text.
+  const std::string lone_breaks(text::LineDocument::kCapacity / 2 + 1, '\n');
+  state_.Memo1.SetText(lone_breaks);
+
+  EXPECT_EQ(Run(std::nullopt, {}), "Text exceeds memo capacity");
+
+  EXPECT_EQ(state_.Memo1.Text(), lone_breaks);
+  EXPECT_EQ(Fields(), (Names{"", "", "", "", ""}));
+  EXPECT_FALSE(std::filesystem::exists(folder_));
+}
+
+TEST_F(ScoringRunTest, UnreadableZoneNumberStopsTheScoringAtItsLine) {
+  const std::filesystem::path report = WriteReport("12ABC\r\n1-ABC\r\n599\r\n");
+
+  EXPECT_EQ(Run(report, {"1", "QQ9XX", "15"}), "'1-' is not a valid integer value");
+
+  EXPECT_EQ(state_.Memo1.Text(),
+            "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) + "12\r\n1-ABC\r\n599\r\n");
+  EXPECT_EQ(state_.Memo2.Text(), "12\r\n" + Blanks(26) + "\r\n599\r\n");
+  EXPECT_EQ(Fields(), kCallsignShown);
+  EXPECT_FALSE(std::filesystem::exists(folder_));
+}
+
+// A result file that cannot be created stops the run there; the files before it stay written.
+struct FileFailureCase {
+  const char* name;
+  const char* blocked_file;
+  bool blocked_by_folder;  // otherwise by a read-only file
+  std::string message;
+  Names written;
+};
+
+void PrintTo(const FileFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class FileFailureTest : public ScoringRunTest,
+                        public ::testing::WithParamInterface<FileFailureCase> {};
+
+TEST_P(FileFailureTest, StopsAtTheFileThatCannotBeCreated) {
+  const FileFailureCase& c = GetParam();
+  const std::filesystem::path blocked = folder_ / c.blocked_file;
+  std::filesystem::create_directories(folder_);
+  if (c.blocked_by_folder) {
+    std::filesystem::create_directory(blocked);
+  } else {
+    WriteBytes(blocked, "earlier");
+    std::filesystem::permissions(blocked, std::filesystem::perms(0444));
+  }
+
+  EXPECT_EQ(Run(WriteReport(WorkedExample::Report(true)), {"3", "QQ9XX", "12"}), c.message);
+
+  Names expected_names = c.written;
+  expected_names.push_back(c.blocked_file);
+  std::sort(expected_names.begin(), expected_names.end());
+  EXPECT_EQ(ResultNames(), expected_names);
+  const std::map<std::string, std::string> expected_bytes = {
+      {"Ball_OSO.cbr", WorkedExample::Detail(true)},
+      {"QQ9XX_itog.cbr", WorkedExample::Score()},
+      {"QQ9XX_zone.cbr", WorkedExample::Zones(true)}};
+  for (const std::string& name : c.written) {
+    EXPECT_EQ(Result(name), expected_bytes.at(name)) << name;
+  }
+  if (!c.blocked_by_folder) {
+    EXPECT_EQ(Result(c.blocked_file), "earlier");
+  }
+
+  if (c.written.empty()) {
+    // The detail file comes before the tallies: the panes are scored but not yet reduced.
+    EXPECT_EQ(Fields(), kCallsignShown);
+    EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Detail(true));
+    EXPECT_EQ(state_.Memo2.Text(),
+              WorkedExample::Lines({"12", "15", Blanks(13), "15", Blanks(13)}, true));
+  } else {
+    EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
+    EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Score());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FileFailureTest,
+    ::testing::Values(
+        FileFailureCase{
+            "DetailFile", "Ball_OSO.cbr", true, "Cannot create file C:\\Ball_OSO.cbr", {}},
+        FileFailureCase{"ScoreFile",
+                        "QQ9XX_itog.cbr",
+                        true,
+                        "Cannot create file C:\\QQ9XX_itog.cbr  ",
+                        {"Ball_OSO.cbr"}},
+        FileFailureCase{"ZoneFile",
+                        "QQ9XX_zone.cbr",
+                        false,
+                        "Cannot create file C:\\QQ9XX_zone.cbr  ",
+                        {"Ball_OSO.cbr", "QQ9XX_itog.cbr"}},
+        FileFailureCase{"ClubFile",
+                        "QQ9XX_club.cbr",
+                        false,
+                        "Cannot create file C:\\QQ9XX_club.cbr  ",
+                        {"Ball_OSO.cbr", "QQ9XX_itog.cbr", "QQ9XX_zone.cbr"}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(ScoringRunTest, CallsignThatCannotNameAFileStopsAfterTheDetailFile) {
+  for (const std::string callsign :
+       {"a/b", "a\\b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b", "a\tb", "\x1f", "../up"}) {
+    SCOPED_TRACE("callsign " + callsign);
+    std::filesystem::remove_all(folder_);
+
+    EXPECT_EQ(Run(WriteReport(WorkedExample::Report(true)), {"3", callsign, "12"}),
+              "Cannot create file C:\\" + callsign + "_itog.cbr  ");
+
+    EXPECT_EQ(ResultNames(), Names{"Ball_OSO.cbr"});
+    // Nothing escaped the result folder either.
+    EXPECT_EQ(FileNames(scratch_.path()), (Names{"drive_c", "report.txt"}));
+    EXPECT_EQ(state_.Edit5, "68");
+  }
+}
+
+TEST_F(ScoringRunTest, SecondRunScoresTheReportThatAFailedOwnZoneLeft) {
+  const std::filesystem::path report = WriteReport(WorkedExample::Report(true));
+  ASSERT_EQ(Run(report, {"3", "QQ9XX", ""}), "'' is not a valid integer value");
+
+  EXPECT_EQ(Run(std::nullopt, {"3", "QQ9XX", "12"}), std::nullopt);
+
+  EXPECT_EQ(state_.title, report.string());
+  EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
+  EXPECT_EQ(Result("QQ9XX_itog.cbr"), WorkedExample::Score());
+}
+
+TEST_F(ScoringRunTest, SecondRunScoresTheCodesOfAnEarlierRunWithColumnOne) {
+  // Column 1 of an annotated line is its code; that of the summary line, QQ9XX, matches no
+  // pattern and repeats the values of the 599 before it.
+  ASSERT_EQ(Run(WriteReport(WorkedExample::Report(true)), {"3", "QQ9XX", "12"}), std::nullopt);
+
+  EXPECT_EQ(Run(std::nullopt, {"1", "QQ9XX", "12"}), std::nullopt);
+
+  EXPECT_EQ(Fields(), (Names{"22", "QQ9XX", "2", "2", "88"}));
+  EXPECT_EQ(state_.Memo1.Line(5), "QQ9XX" + Blanks(10) + "5" + Blanks(6 + 11 + 4 + 13));
+}
+
+TEST_F(ScoringRunTest, FirstRunWithoutAReportScoresThePanesInitialText) {
+  EXPECT_EQ(Run(std::nullopt, {"1", "QQ9XX", "12"}), std::nullopt);
+
+  EXPECT_EQ(state_.title, "");
+  EXPECT_EQ(Fields(), (Names{"5", "QQ9XX", "0", "1", "5"}));
+  EXPECT_EQ(Result("Ball_OSO.cbr"),
+            "Memo1" + Blanks(10) + "5" + Blanks(6) + "Memo1" + Blanks(4) + Blanks(13) + "\r\n");
+}
+
+TEST_F(ScoringRunTest, TotalsAreExact) {
+  const struct {
+    const char* name;
+    std::string report;
+    std::string own_zone;
+    Names fields;
+  } cases[] = {
+      // Zone distance from the most negative own zone needs more than 32 bits.
+      {"FarOwnZone", "00A\r\n", "-2147483648", {"2147483648", "QQ9XX", "1", "0", "2147483648"}},
+      {"PointsPast16Bits",
+       [] {
+         std::string report;
+         for (int i = 0; i < 13108; ++i) report += "599\r\n";
+         return report;
+       }(),
+       "12",
+       {"65540", "QQ9XX", "0", "0", "0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run(WriteReport(c.report), {"1", "QQ9XX", c.own_zone}), std::nullopt);
+    EXPECT_EQ(Fields(), c.fields);
+  }
+}
+
+TEST_F(ScoringRunTest, ScoreBeyond64BitsStopsWithIntegerOverflow) {
+  // 70000 distinct clubs, each contact worth 2^31 points: (1 + 70000) * 70000 * 2^31 > 2^63.
+  std::string report;
+  for (int i = 0; i < 70000; ++i) {
+    report += "00";
+    for (int n = i, digit = 0; digit < 4; ++digit, n /= 26) report += char('A' + n % 26);
+    report += "\r\n";
+  }
+
+  EXPECT_EQ(Run(WriteReport(report), {"1", "QQ9XX", "-2147483648"}), "Integer overflow");
+
+  EXPECT_EQ(Fields(), (Names{"150323855360000", "QQ9XX", "1", "70000", kEmptyField}));
+  EXPECT_EQ(ResultNames(), Names{"Ball_OSO.cbr"});
+  EXPECT_EQ(state_.Memo1.LineCount(), 70000);
+}
+
+}  // namespace
+}  // namespace qsotally
