@@ -155,6 +155,14 @@ std::vector<std::string> InChild(const ChildLimits& limits,
   return Deserialise(bytes);
 }
 
+std::string WithPath(std::string_view pattern, const std::filesystem::path& file) {
+  std::string expanded(pattern);
+  if (const auto at = expanded.find("%s"); at != std::string::npos) {
+    expanded.replace(at, 2, file.string());
+  }
+  return expanded;
+}
+
 uid_t UnprivilegedUid() { return ::geteuid() == 0 ? kNobody : ::geteuid(); }
 gid_t UnprivilegedGid() { return ::geteuid() == 0 ? kNobody : ::getegid(); }
 

@@ -55,6 +55,9 @@ std::string MessageOf(const std::function<void()>& action);
 uid_t UnprivilegedUid();
 gid_t UnprivilegedGid();
 
+// `pattern` with its "%s" (if any) replaced by the file's path.
+std::string WithPath(std::string_view pattern, const std::filesystem::path& file);
+
 // Runs a command line through bash; the exit status and what it wrote to each stream.
 struct CommandResult {
   int status = -1;

@@ -92,14 +92,6 @@ struct SaveFault {
   const char* message;  // %s stands for the target as passed
 };
 
-std::string Expand(std::string_view message, const fs::path& target) {
-  std::string expanded(message);
-  if (const auto at = expanded.find("%s"); at != std::string::npos) {
-    expanded.replace(at, 2, target.string());
-  }
-  return expanded;
-}
-
 fs::path PreFilled(const ScratchFolder& scratch, fs::perms perms) {
   WriteBytes(scratch / "result.txt", kPrevious);
   fs::permissions(scratch / "result.txt", perms);
@@ -158,7 +150,7 @@ TEST(SaveFaults, FailWithTheirMessageAndLeaveEveryFileAsItWas) {
       return {MessageOf([&] { doc.Save(target); }), doc.Text()};
     });
     ASSERT_EQ(seen.size(), 2u) << seen.front();
-    EXPECT_EQ(seen[0], Expand(fault.message, target));
+    EXPECT_EQ(seen[0], WithPath(fault.message, target));
     EXPECT_EQ(seen[1], kLongText) << "a save never changes the document";
     EXPECT_EQ(fs::exists(target), existed);
     if (existed && fs::is_regular_file(target)) {
