@@ -36,8 +36,8 @@ class GappedSequence {
 
   std::vector<std::string> slots_;
   std::vector<bool> alive_;
-  std::vector<std::int32_t> tree_ =
-      std::vector<std::int32_t>(1);  // 1-based Fenwick tree over alive_
+  // 1-based Fenwick tree over alive_; slot 0 is unused, even in a store built empty.
+  std::vector<std::int32_t> tree_ = std::vector<std::int32_t>(1);
   std::size_t live_ = 0;
 };
 
