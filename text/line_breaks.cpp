@@ -1,6 +1,19 @@
 #include "text/line_breaks.h"
 
+#include <algorithm>
+
 namespace text {
+namespace {
+
+// A plain scan: find_first_of searches its two-character set once for every byte.
+std::size_t FindCrOrLf(std::string_view text, std::size_t from) {
+  const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                  [](char c) { return c == '\r' || c == '\n'; });
+  return found == text.end() ? std::string_view::npos
+                             : static_cast<std::size_t>(found - text.begin());
+}
+
+}  // namespace
 
 void LineBreakNormaliser::Feed(std::string_view chunk) {
   std::size_t at = 0;
@@ -10,7 +23,7 @@ void LineBreakNormaliser::Feed(std::string_view chunk) {
     if (chunk.front() == '\n') at = 1;
   }
   while (at < chunk.size()) {
-    const std::size_t brk = chunk.find_first_of("\r\n", at);
+    const std::size_t brk = FindCrOrLf(chunk, at);
     out_.append(chunk.substr(at, brk == std::string_view::npos ? brk : brk - at));
     if (brk == std::string_view::npos) return;
     if (chunk[brk] == '\r' && brk + 1 == chunk.size()) {

@@ -15,6 +15,15 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 void ThrowCapacityError() { throw Error("Text exceeds memo capacity"); }
 
+std::size_t CountLineBreaks(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(kLineBreak); at != std::string_view::npos;
+       at = text.find(kLineBreak, at + kLineBreak.size())) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 LineDocument::LineDocument(std::string_view text) { AssignPieces(UpToFirstNul(text)); }
@@ -33,6 +42,8 @@ std::string LineDocument::Text() const {
 
 void LineDocument::AssignPieces(std::string_view text) {
   std::vector<std::string> pieces;
+  // Counting first spares a million-line text the copies of a growing vector.
+  pieces.reserve(CountLineBreaks(text) + 1);
   std::size_t start = 0;
   for (std::size_t brk; (brk = text.find(kLineBreak, start)) != std::string_view::npos;
        start = brk + kLineBreak.size()) {

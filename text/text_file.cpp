@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -88,7 +89,9 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
     ThrowOpenError(shown_name);
   }
-  LineBreakNormaliser normaliser;
+  // The file's size is the least the text will take; reserving it spares the copies of a
+  // growing buffer, which for a text near the capacity are the bulk of the load's work.
+  LineBreakNormaliser normaliser(std::min(static_cast<std::size_t>(info.st_size), capacity));
   std::array<char, 1 << 16> buffer;
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
