@@ -5,12 +5,10 @@
 
 namespace logprep {
 
-void Begin(FormatterState& state, text::OperatorDialogue& dialogue,
-           const std::function<void()>& loaded) {
+void Begin(FormatterState& state, text::OperatorDialogue& dialogue) {
   if (const auto file = dialogue.ChooseFileToOpen()) {
     state.title = file->string();
     state.Memo1.Load(*file);
-    if (loaded) loaded();
   }
   NormaliseSeparators(state.Memo1);
   dialogue.ShowMessage(text::Utf8ToCp1251(kInstructionMessage));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,10 +28,9 @@ struct FormatterState {
 
 // One press of Begin: open a report (the dialog may be cancelled), normalise the pane's
 // separators and show the instruction. The title becomes the chosen path before the load, so
-// it stays even when the load fails; `loaded` runs right after a successful load. A failure
-// throws text::Error and skips the normalisation and the message.
-void Begin(FormatterState& state, text::OperatorDialogue& dialogue,
-           const std::function<void()>& loaded = {});
+// it stays even when the load fails. A failure throws text::Error and skips the
+// normalisation and the message.
+void Begin(FormatterState& state, text::OperatorDialogue& dialogue);
 
 // One press of Save: the save dialog offers the title; the pane's text is written byte for
 // byte, and only then does the title become the saved path. Cancelling changes nothing.

@@ -53,15 +53,9 @@ TEST_F(FormatterTest, InstructionIsOneParagraphOf272Windows1251Bytes) {
 TEST_F(FormatterTest, BeginLoadsNormalisesAndShowsTheInstruction) {
   const fs::path raw = WriteFile("raw.txt", "alpha  599, 015!\n..599 ok?\rend");
   dialogue_.files_to_open.push_back(raw);
-  std::string title_when_loaded, pane_when_loaded;
 
-  Begin(state_, dialogue_, [&] {
-    title_when_loaded = state_.title;
-    pane_when_loaded = state_.Memo1.Text();
-  });
+  Begin(state_, dialogue_);
 
-  EXPECT_EQ(title_when_loaded, raw.string());
-  EXPECT_EQ(pane_when_loaded, "alpha  599, 015!\r\n..599 ok?\r\nend");
   EXPECT_EQ(state_.title, raw.string());
   EXPECT_EQ(state_.Memo1.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
   EXPECT_EQ(dialogue_.messages, std::vector{text::Utf8ToCp1251(kInstructionMessage)});
@@ -69,14 +63,12 @@ TEST_F(FormatterTest, BeginLoadsNormalisesAndShowsTheInstruction) {
 
 TEST_F(FormatterTest, BeginCancelledNormalisesThePaneAsItIsAndAgainChangesNothing) {
   dialogue_.files_to_open = {std::nullopt, std::nullopt};
-  bool loaded = false;
 
-  Begin(state_, dialogue_, [&] { loaded = true; });
+  Begin(state_, dialogue_);
   EXPECT_EQ(state_.Memo1.Text(), "Memo1\r\n ");
-  Begin(state_, dialogue_, [&] { loaded = true; });
+  Begin(state_, dialogue_);
   EXPECT_EQ(state_.Memo1.Text(), "Memo1\r\n ");
 
-  EXPECT_FALSE(loaded);
   EXPECT_EQ(state_.title, kWindowTitle);
   EXPECT_EQ(dialogue_.messages.size(), 2u);
 }
@@ -100,15 +92,13 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
     text::ScriptedDialogue dialogue;
     dialogue.files_to_open.push_back(c.file);
     dialogue.files_to_save.push_back(std::nullopt);
-    bool loaded = false;
 
     try {
-      Begin(state, dialogue, [&] { loaded = true; });
+      Begin(state, dialogue);
       ADD_FAILURE() << "Begin did not fail";
     } catch (const text::Error& error) {
       EXPECT_EQ(error.what(), c.message);
     }
-    EXPECT_FALSE(loaded);
     EXPECT_EQ(state.title, c.file.string());
     EXPECT_EQ(state.Memo1.Text(), kInitialPane);
     EXPECT_TRUE(dialogue.messages.empty());

@@ -1,0 +1,158 @@
+#include "logprep/formatter_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "desktop/application.h"
+#include "desktop/design.h"
+#include "desktop/file_dialogs.h"
+#include "desktop/message_boxes.h"
+#include "desktop/tests/modal_driver.h"
+
+namespace logprep {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Widget>
+Widget& Control(TForm1& form, const char* name) {
+  auto* widget = form.findChild<Widget*>(name);
+  if (widget == nullptr) throw std::logic_error(std::string("no control ") + name);
+  return *widget;
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
+  TForm1 form;
+  EXPECT_EQ(form.windowTitle(),
+            QString::fromUtf8("Редактор для форматирования отчёта теста \"Велимор\",для "
+                              "последующего подсчёта очков"));
+  EXPECT_EQ(form.size(), desktop::ClientSizeFor({693, 410}));
+  EXPECT_EQ(form.palette().color(QPalette::Window), desktop::kSilver);
+  EXPECT_EQ(form.font().pixelSize(), 11);
+  EXPECT_FALSE(form.font().bold());
+
+  const struct {
+    const char* name;
+    const char* caption;
+    QRect place;
+  } buttons[] = {
+      {"Button1", "Begin", {24, 320, 193, 41}},
+      {"Button2", "Save", {272, 328, 185, 33}},
+      {"Button3", "Exit", {504, 328, 177, 33}},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    const auto& button = Control<QPushButton>(form, b.name);
+    EXPECT_EQ(button.text(), b.caption);
+    EXPECT_EQ(button.geometry(), b.place);
+    EXPECT_EQ(button.font().pixelSize(), 13);
+    EXPECT_TRUE(button.font().bold());
+    EXPECT_FALSE(button.isDefault() || button.autoDefault());
+  }
+
+  auto& memo = Control<QPlainTextEdit>(form, "Memo1");
+  EXPECT_EQ(memo.geometry(), QRect(8, 24, 657, 289));
+  EXPECT_EQ(memo.font().pixelSize(), 13);
+  EXPECT_TRUE(memo.font().bold());
+  EXPECT_EQ(memo.palette().color(QPalette::Base), desktop::kMoneyGreen);
+  EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(form.state().Memo1.Text(), "Memo1\r\n");
+  EXPECT_EQ(memo.toPlainText(), "Memo1\n");
+
+  std::vector<std::string> tab_order;
+  for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
+    if (w->parentWidget() == &form && (w->focusPolicy() & Qt::TabFocus)) {
+      tab_order.push_back(w->objectName().toStdString());
+    }
+  }
+  EXPECT_EQ(tab_order, (std::vector<std::string>{"Button1", "Memo1", "Button2", "Button3"}));
+}
+
+class FormatterWindowTest : public testing::Test {
+ protected:
+  fs::path Path(const char* name) const { return fs::path(folder_.path().toStdString()) / name; }
+
+  QTemporaryDir folder_;
+  TForm1 form_;
+  QPlainTextEdit& memo_ = Control<QPlainTextEdit>(form_, "Memo1");
+  desktop::testing::ModalDriver no_other_dialogs_;
+};
+
+TEST_F(FormatterWindowTest, BeginShowsTheNormalisedReportFromItsStartUnderTheInstruction) {
+  const fs::path raw = Path("raw.txt");
+  std::ofstream(raw, std::ios::binary) << "alpha  599, 015!\n..599 ok?\r\nend";
+  memo_.moveCursor(QTextCursor::End);
+  desktop::SetNextFileName(raw);
+  bool shown = false;
+  desktop::SetNextBoxHand([&](const QMessageBox& box) {
+    shown = true;
+    EXPECT_EQ(box.text(), QString::fromUtf8(kInstructionMessage.data(),
+                                            static_cast<qsizetype>(kInstructionMessage.size())));
+    EXPECT_EQ(box.windowTitle(), desktop::ProgramTitle());
+    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(form_.windowTitle(), QString::fromStdString(raw.string()));
+    EXPECT_EQ(memo_.toPlainText(), "alpha 599 015 \n 599 ok \nend ");
+    EXPECT_EQ(memo_.textCursor().position(), 0);
+    EXPECT_FALSE(memo_.textCursor().hasSelection());
+  });
+
+  Control<QPushButton>(form_, "Button1").click();
+
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(form_.state().Memo1.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
+}
+
+TEST_F(FormatterWindowTest, BeginWithAMissingFileShowsTheErrorAndKeepsThePane) {
+  const fs::path missing = Path("missing.txt");
+  desktop::SetNextFileName(missing);
+  bool shown = false;
+  desktop::SetNextBoxHand([&](const QMessageBox& box) {
+    shown = true;
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    EXPECT_EQ(box.text(), QString::fromStdString("Cannot open file " + missing.string() + "."));
+  });
+
+  Control<QPushButton>(form_, "Button1").click();
+
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(form_.windowTitle(), QString::fromStdString(missing.string()));
+  EXPECT_EQ(memo_.toPlainText(), "Memo1\n");
+}
+
+TEST_F(FormatterWindowTest, SaveWritesWhatThePaneShowsAndTitlesTheWindowWithIt) {
+  const fs::path out = Path("QQ0ZZZ_urez");
+  memo_.moveCursor(QTextCursor::End);
+  memo_.insertPlainText(QString::fromUtf8("Жук"));
+  desktop::SetNextFileName(out);
+
+  Control<QPushButton>(form_, "Button2").click();
+
+  EXPECT_EQ(ReadFile(out), "Memo1\r\n\xC6\xF3\xEA");
+  EXPECT_EQ(form_.windowTitle(), QString::fromStdString(out.string()));
+}
+
+TEST_F(FormatterWindowTest, ExitClosesTheWindow) {
+  form_.show();
+  ASSERT_TRUE(form_.isVisible());
+  Control<QPushButton>(form_, "Button3").click();
+  EXPECT_FALSE(form_.isVisible());
+}
+
+}  // namespace
+}  // namespace logprep
