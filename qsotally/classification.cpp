@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "qsotally/column_picker.h"
 #include "qsotally/exact_arithmetic.h"

@@ -1,6 +1,7 @@
 #include "qsotally/tallies.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "qsotally/exact_arithmetic.h"
@@ -14,8 +15,8 @@ bool SortsAfterBlank(std::string_view line, std::size_t position) {
   return position < line.size() && static_cast<unsigned char>(line[position]) > ' ';
 }
 
-template <typename Counts>
-std::int64_t CountLines(const text::LineDocument& pane, Counts counts) {
+template <typename Predicate>
+std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
   std::int64_t count = 0;
   const int lines = pane.LineCount();
   for (int i = 0; i < lines; ++i) {
