@@ -158,11 +158,12 @@ TEST(Load, ReadsAFiveMillionByteLine) {
 TEST(Load, OpenErrorNamesTheFileAsPassedAndKeepsTheText) {
   TempFolder folder;
   fs::create_directory(folder / "dir");
-  const fs::path names[] = {folder / "missing.txt", "no/such/folder/x.txt", folder / "dir"};
-  for (const fs::path& name : names) {
+  const std::string names[] = {(folder / "missing.txt").string(), "no/such/folder/x.txt",
+                               "C:\\x.txt", (folder / "dir").string()};
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     LineDocument doc("kept\r\n");
-    EXPECT_EQ(ErrorOf([&] { doc.Load(name); }), "Cannot open file " + name.string());
+    EXPECT_EQ(ErrorOf([&] { doc.Load(name); }), "Cannot open file " + name);
     EXPECT_EQ(doc.Text(), "kept\r\n");
   }
 }
