@@ -1,6 +1,7 @@
 // Cost of the line document's operations at 10^4, 10^5 and 10^6 lines: line operations in
 // ns per operation, whole-text operations in ns per byte, and how much dearer each gets from
 // the smallest document to the largest. Flat ratios mean the cost does not grow with the size.
+#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
@@ -35,12 +36,33 @@ double NowNs() {
   return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
+long MinorPageFaults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Times one measured stretch and counts the page faults in it: on a virtual machine a fault
+// can cost microseconds, so fresh memory, not the algorithm, may make a large size dearer.
+long faults_in_last_stretch = 0;
+class Stretch {
+ public:
+  double EndNs() {
+    faults_in_last_stretch = MinorPageFaults() - start_faults_;
+    return NowNs() - start_ns_;
+  }
+
+ private:
+  long start_faults_ = MinorPageFaults();
+  double start_ns_ = NowNs();
+};
+
 // Runs `ops` calls of `op` on a fresh document of `lines` lines and gives ns per call.
 double NsPerOp(int lines, int ops, const std::function<void(text::LineDocument&, int)>& op) {
   text::LineDocument doc(DocumentText(lines));
-  const double start = NowNs();
+  Stretch stretch;
   for (int k = 0; k < ops; ++k) op(doc, k);
-  const double took = NowNs() - start;
+  const double took = stretch.EndNs();
   sink += doc.TextLength();
   return took / ops;
 }
@@ -94,9 +116,9 @@ int main() {
       {"text", "ns/byte",
        [](int n) {
          const text::LineDocument doc(DocumentText(n));
-         const double start = NowNs();
+         Stretch stretch;
          const std::string text = doc.Text();
-         const double took = NowNs() - start;
+         const double took = stretch.EndNs();
          sink += text.size();
          return took / static_cast<double>(text.size());
        }},
@@ -104,21 +126,21 @@ int main() {
        [](int n) {
          const std::string text = DocumentText(n);
          text::LineDocument doc;
-         const double start = NowNs();
+         Stretch stretch;
          doc.SetText(text);
-         const double took = NowNs() - start;
+         const double took = stretch.EndNs();
          sink += doc.TextLength();
          return took / static_cast<double>(text.size());
        }},
   };
 
-  std::printf("%-28s %8s %12s %12s %12s %10s\n", "operation", "unit", "10^4 lines", "10^5 lines",
-              "10^6 lines", "10^6/10^4");
+  std::printf("%-28s %8s %12s %12s %12s %10s %14s\n", "operation", "unit", "10^4 lines",
+              "10^5 lines", "10^6 lines", "10^6/10^4", "faults at 10^6");
   for (const Row& row : rows) {
     double figures[3];
     for (int s = 0; s < 3; ++s) figures[s] = row.measure(kSizes[s]);
-    std::printf("%-28s %8s %12.1f %12.1f %12.1f %10.2f\n", row.name, row.unit, figures[0],
-                figures[1], figures[2], figures[2] / figures[0]);
+    std::printf("%-28s %8s %12.1f %12.1f %12.1f %10.2f %14ld\n", row.name, row.unit, figures[0],
+                figures[1], figures[2], figures[2] / figures[0], faults_in_last_stretch);
   }
   std::printf("(bytes per line about %zu; checksum %zu)\n", DocumentText(1000).size() / 1000, sink);
 }
