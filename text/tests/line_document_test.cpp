@@ -166,10 +166,10 @@ TEST(LineDocument, RevisionMovesOnlyWhenTheTextChanges) {
 
 TEST(LineDocument, RefusesANormalisedTextPastTheCapacityAndKeepsItsText) {
   LineDocument doc("kept\r\n");
-  // Lone LFs double in size: half the capacity and one more byte no longer fits.
-  const std::string lone_lfs(LineDocument::kCapacity / 2 + 1, '\n');
+  // A text that fits as given, until its one lone LF grows into CR LF.
+  const std::string grows_past = std::string(LineDocument::kCapacity - 1, 'a') + "\n";
   try {
-    doc.SetNormalisedText(lone_lfs);
+    doc.SetNormalisedText(grows_past);
     FAIL() << "no capacity error";
   } catch (const Error& error) {
     EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
