@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "text/errors.h"
 
@@ -121,36 +122,43 @@ struct Panes {
   text::LineDocument clubs;
 };
 
+// The lines as a pane's text, each followed by a line break.
+std::string TextOf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
 TEST(ScoreLines, AnnotatesEveryLineAndFillsTheZoneAndClubPanes) {
-  Panes panes("A1B\r\n12ABC\r\nA1B\r\n599\r\n12345678901\r\n");
+  Panes panes(TextOf({"A1B", "12ABC", "A1B", "599", "12345678901"}));
   EXPECT_EQ(ScoreLines(panes.report, panes.zones, panes.clubs, kOwnZone), 0 + 3 + 3 + 5 + 3);
-  const std::string tail10 = Blanks(10);
+  // The first line precedes every match; the annotation keeps the whole line, not just its code.
   EXPECT_EQ(panes.report.Text(),
-            "A1B" + tail10 + "0" + Blanks(6) + Blanks(4) + "\r\n" +                            //
-                "12ABC" + tail10 + "3" + Blanks(6) + "ABC" + Blanks(4) + "12\r\n" +            //
-                "A1B" + tail10 + "3" + Blanks(6) + "ABC" + Blanks(4) + "12\r\n" +              //
-                "599" + tail10 + "5" + Blanks(6) + Blanks(11) + Blanks(4) + Blanks(13) +       //
-                "\r\n12345678901" + tail10 + "3" + Blanks(6) + Blanks(6) + Blanks(4) + "12" +  //
-                "\r\n");
-  EXPECT_EQ(panes.zones.Text(), "\r\n12\r\n12\r\n" + Blanks(13) + "\r\n12\r\n");
-  EXPECT_EQ(panes.clubs.Text(), "\r\nABC\r\nABC\r\n" + Blanks(11) + "\r\n" + Blanks(6) + "\r\n");
+            TextOf({AnnotateLine("A1B", {.points = 0, .zone = "", .club = ""}),
+                    AnnotateLine("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
+                    AnnotateLine("A1B", {.points = 3, .zone = "12", .club = "ABC"}),
+                    AnnotateLine("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)}),
+                    AnnotateLine("12345678901", {.points = 3, .zone = "12", .club = Blanks(6)})}));
+  EXPECT_EQ(panes.zones.Text(), TextOf({"", "12", "12", Blanks(13), "12"}));
+  EXPECT_EQ(panes.clubs.Text(), TextOf({"", "ABC", "ABC", Blanks(11), Blanks(6)}));
 }
 
 TEST(ScoreLines, StopsAtTheLineWhoseZoneNumberFails) {
-  Panes panes("12ABC\r\n599\r\n1-ABC\r\n05XYZ");
+  Panes panes(TextOf({"12ABC", "599", "1-ABC", "05XYZ"}));
   try {
     ScoreLines(panes.report, panes.zones, panes.clubs, kOwnZone);
     FAIL() << "no error";
   } catch (const text::Error& error) {
     EXPECT_EQ(std::string(error.what()), "'1-' is not a valid integer value");
   }
-  // Lines before the failing one are done; the failing line's entries are the 26 blanks
-  // written before its code was read; later lines are untouched.
-  EXPECT_EQ(panes.report.Text(), "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) +
-                                     "12\r\n" + "599" + Blanks(10) + "5" + Blanks(6) + Blanks(11) +
-                                     Blanks(4) + Blanks(13) + "\r\n1-ABC\r\n05XYZ");
-  EXPECT_EQ(panes.zones.Text(), "12\r\n" + Blanks(13) + "\r\n" + Blanks(26) + "\r\n05XYZ");
-  EXPECT_EQ(panes.clubs.Text(), "ABC\r\n" + Blanks(11) + "\r\n" + Blanks(26) + "\r\n05XYZ");
+  // Lines before the failing one are done; the failing line's entries hold 26 blanks; later
+  // lines are untouched.
+  EXPECT_EQ(panes.report.Text(),
+            TextOf({AnnotateLine("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
+                    AnnotateLine("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)}),
+                    "1-ABC", "05XYZ"}));
+  EXPECT_EQ(panes.zones.Text(), TextOf({"12", Blanks(13), Blanks(26), "05XYZ"}));
+  EXPECT_EQ(panes.clubs.Text(), TextOf({"ABC", Blanks(11), Blanks(26), "05XYZ"}));
 }
 
 TEST(ScoreLines, TotalIsExactBeyond16And32Bits) {
