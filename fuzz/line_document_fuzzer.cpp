@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "fuzz/literal_rules.h"
 #include "text/errors.h"
@@ -38,12 +39,10 @@ std::string ReadBytes(const std::filesystem::path& file) {
 void CompareWithModel(const text::LineDocument& doc, const std::string& model) {
   Require(doc.Text() == model, "text");
   Require(doc.TextLength() == model.size(), "text length");
-  const int count = LineCountOf(model);
-  Require(doc.LineCount() == count, "line count");
-  for (int i = 0; i < count; ++i) {
-    const Span line = LocateLine(model, i);
-    Require(doc.Line(i) == model.substr(line.start, line.end - line.start), "line i");
-  }
+  const std::vector<std::string> lines = fuzz::LinesOf(model);
+  const int count = static_cast<int>(lines.size());
+  Require(doc.LineCount() == count && count == LineCountOf(model), "line count");
+  for (int i = 0; i < count; ++i) Require(doc.Line(i) == lines[i], "line i");
   Require(doc.Line(count).empty() && doc.Line(-1).empty(), "line past the end");
 }
 

@@ -66,12 +66,15 @@ inline Span LocateLine(std::string_view text, int i) {
   return {start, next == std::string_view::npos ? text.size() : next};
 }
 
+// The pieces between line breaks, without an empty last one.
 inline std::vector<std::string> LinesOf(std::string_view text) {
   std::vector<std::string> lines;
-  for (int i = 0, count = LineCountOf(text); i < count; ++i) {
-    const Span line = LocateLine(text, i);
-    lines.emplace_back(text.substr(line.start, line.end - line.start));
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(kBreak, start)) != std::string_view::npos;
+       start = at + kBreak.size()) {
+    lines.emplace_back(text.substr(start, at - start));
   }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
 }
 
