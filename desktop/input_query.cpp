@@ -32,6 +32,7 @@ InputQueryDialog::InputQueryDialog(QWidget* parent, const QString& caption, cons
   field_->setMaxLength(kMaxLength);
   field_->setText(value);
   field_->selectAll();
+  field_->setFocus();
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);

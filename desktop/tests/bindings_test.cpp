@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <string>
+
+#include "desktop/field.h"
+#include "desktop/pane.h"
+#include "desktop/tests/modal_driver.h"
+#include "text/line_document.h"
+
+namespace desktop {
+namespace {
+
+// Cyrillic, the byte 0x98 that Windows-1251 leaves undefined, a no-break space (0xA0), a lone
+// LF and a missing final line break: all must survive a trip through an untouched pane.
+constexpr std::string_view kAwkwardBytes = "\xC6\xF3\xEA\x98\xA0z\r\n\xA8\n\xB8\r\nend";
+
+class PaneTest : public ::testing::Test {
+ protected:
+  QPlainTextEdit widget;
+  text::LineDocument document{"one\r\n\xE4\xE2\xE0\r\n"};  // "два"
+  Pane pane{widget, document};
+
+  void TypeAtEnd(const QString& typed) {
+    widget.moveCursor(QTextCursor::End);
+    testing::Type(widget, typed);
+  }
+};
+
+TEST_F(PaneTest, ShowsTheDocumentWithItsLineBreaksAsParagraphs) {
+  pane.Show();
+  EXPECT_EQ(widget.toPlainText(), QString::fromUtf8("one\nдва\n"));
+  EXPECT_EQ(widget.document()->blockCount(), 3);
+}
+
+TEST_F(PaneTest, AnUntouchedPaneReadsBackByteForByte) {
+  document.SetText(kAwkwardBytes);
+  pane.Show();
+  pane.Take();
+  EXPECT_EQ(document.Text(), kAwkwardBytes);
+}
+
+TEST_F(PaneTest, TypedTextReachesTheDocumentInWindows1251) {
+  pane.Show();
+  TypeAtEnd(QString::fromUtf8("Жж€"));
+  QTest::keyClick(&widget, Qt::Key_Return);
+  TypeAtEnd(QString::fromUtf8("中\xF0\x9F\x98\x80!"));
+  QTest::keyClick(&widget, Qt::Key_Return, Qt::ShiftModifier);
+  pane.Take();
+  EXPECT_EQ(document.Text(),
+            "one\r\n\xE4\xE2\xE0\r\n\xC6\xE6\x88\r\n?"
+            "?!\r\n");
+}
+
+TEST_F(PaneTest, AnEditKeepsTheBytesItDidNotTouch) {
+  document.SetText("a\xA0\x98\xC6");
+  pane.Show();
+  TypeAtEnd("b");
+  pane.Take();
+  EXPECT_EQ(document.Text(),
+            "a\xA0\x98\xC6"
+            "b");
+}
+
+TEST_F(PaneTest, ARefreshOfAnUnchangedDocumentLeavesTheOperatorWhereHeWas) {
+  pane.Show();
+  TypeAtEnd("x");
+  const int caret = widget.textCursor().position();
+  pane.Take();
+  pane.Show();
+  EXPECT_EQ(widget.textCursor().position(), caret);
+  EXPECT_EQ(widget.toPlainText(), QString::fromUtf8("one\nдва\nx"));
+}
+
+TEST_F(PaneTest, TheNextShowBringsEveryChangeOfTheDocument) {
+  pane.Show();
+  TypeAtEnd("typed");
+  pane.Take();
+  document.ReplaceLine(0, "first");
+  document.AppendLine("last");
+  pane.Show();
+  EXPECT_EQ(widget.toPlainText(), QString::fromUtf8("first\nдва\ntyped\nlast"));
+  pane.Take();  // nothing typed since: the document stays as the handler left it
+  EXPECT_EQ(document.Text(), "first\r\n\xE4\xE2\xE0\r\ntyped\r\nlast");
+}
+
+TEST(FieldTest, ShowsTakesAndLeavesAnUntouchedValueAlone) {
+  QLineEdit widget;
+  std::string value = "\xCA\xEB\x98";  // "Кл" and 0x98
+  Field field(widget, value);
+  field.Show();
+  EXPECT_EQ(widget.text(), QString::fromUtf8("Кл\xC2\x98"));
+  field.Take();
+  EXPECT_EQ(value, "\xCA\xEB\x98");
+
+  widget.selectAll();
+  testing::Type(widget, QString::fromUtf8("Ё中"));
+  field.Take();
+  EXPECT_EQ(value, "\xA8?");
+
+  value = "17";
+  field.Show();
+  EXPECT_EQ(widget.text(), "17");
+  field.Take();
+  EXPECT_EQ(value, "17");
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,80 @@
+#include "desktop/tests/modal_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace desktop::testing {
+namespace {
+
+constexpr int kPollMilliseconds = 10;
+constexpr int kPatienceMilliseconds = 5000;
+
+QWidget& FocusedIn(QWidget& dialog) {
+  QWidget* focused = dialog.focusWidget();
+  return focused != nullptr ? *focused : dialog;
+}
+
+}  // namespace
+
+ModalDriver::ModalDriver() {
+  timer_.setInterval(kPollMilliseconds);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start();
+}
+
+ModalDriver::~ModalDriver() { EXPECT_TRUE(Done()) << actions_.size() << " dialogs never came"; }
+
+ModalDriver& ModalDriver::Then(std::function<void(QWidget&)> action) {
+  actions_.push_back(std::move(action));
+  return *this;
+}
+
+void ModalDriver::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) return;
+  if (modal == handled_) {
+    if (since_handled_.elapsed() < kPatienceMilliseconds) return;
+    ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
+    modal->close();
+    return;
+  }
+  handled_ = modal;
+  since_handled_.start();
+  // As for an operator, the dialog is the active window, so its field has the keyboard focus.
+  modal->activateWindow();
+  if (!QTest::qWaitForWindowActive(modal)) ADD_FAILURE() << "a dialog never became active";
+  if (actions_.empty()) {
+    ADD_FAILURE() << "an unexpected dialog: " << modal->windowTitle().toStdString();
+    modal->close();
+    return;
+  }
+  const auto action = std::move(actions_.front());
+  actions_.pop_front();
+  action(*modal);
+}
+
+void Type(QWidget& widget, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString character = text.mid(i, length);
+    QTest::sendKeyEvent(QTest::Press, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &widget, Qt::Key_unknown, character, Qt::NoModifier);
+    i += length - 1;
+  }
+}
+
+std::function<void(QWidget&)> TypeAndEnter(const QString& text) {
+  return [text](QWidget& dialog) {
+    QWidget& field = FocusedIn(dialog);
+    Type(field, text);
+    QTest::keyClick(&field, Qt::Key_Return);
+  };
+}
+
+std::function<void(QWidget&)> Press(Qt::Key key) {
+  return [key](QWidget& dialog) { QTest::keyClick(&FocusedIn(dialog), key); };
+}
+
+}  // namespace desktop::testing
