@@ -55,10 +55,6 @@ std::vector<std::string> Press(const ChildLimits& limits, const fs::path& chosen
   });
 }
 
-void PressBegin(logprep::FormatterState& state, text::OperatorDialogue& dialogue) {
-  logprep::Begin(state, dialogue);
-}
-
 TEST(FormatterBeginFaults, TitleShowsTheChosenFileThePaneKeepsItsTextNoInstruction) {
   const FormatterFault faults[] = {
       {"missing file",
@@ -82,7 +78,7 @@ TEST(FormatterBeginFaults, TitleShowsTheChosenFileThePaneKeepsItsTextNoInstructi
     SCOPED_TRACE(fault.name);
     const ScratchFolder scratch;
     const fs::path chosen = fault.prepare(scratch);
-    const auto seen = Press(fault.limits, chosen, PressBegin);
+    const auto seen = Press(fault.limits, chosen, logprep::Begin);
     ASSERT_EQ(seen.size(), 4u) << seen.front();
     EXPECT_EQ(seen[0], WithPath(fault.message, chosen));
     EXPECT_EQ(seen[1], chosen.string());
