@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,17 +32,6 @@ QLineEdit& FileNameEdit(QWidget& dialog) {
   auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
   if (edit == nullptr) throw std::logic_error("no file name field");
   return *edit;
-}
-
-std::function<void(QWidget&)> TypeFileNameAndEnter(const QString& name) {
-  return [name](QWidget& dialog) {
-    QLineEdit& edit = FileNameEdit(dialog);
-    edit.selectAll();
-    testing::Type(edit, name);
-    // The list of completions that typing opened would take the Enter itself.
-    if (edit.completer() != nullptr) edit.completer()->popup()->hide();
-    QTest::keyClick(&edit, Qt::Key_Return);
-  };
 }
 
 TEST(InputQuery, ShowsTheQuestionAndGivesWhatWasTypedOnEnter) {
@@ -138,7 +125,7 @@ class FileDialogTest : public ::testing::Test {
 TEST_F(FileDialogTest, TheOpenDialogTakesAMissingFileAndOffersTheLastChoiceAgain) {
   OpenDialog dialog;
   ModalDriver operator_;
-  operator_.Then(TypeFileNameAndEnter(folder.filePath("missing.txt")))
+  operator_.Then(testing::ChooseFile(folder.filePath("missing.txt")))
       .Then([](QWidget& shown) {
         EXPECT_EQ(FileNameEdit(shown).text(), "missing.txt");
         Press(Qt::Key_Return)(shown);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QTest>
 
 namespace desktop::testing {
@@ -70,6 +73,18 @@ std::function<void(QWidget&)> TypeAndEnter(const QString& text) {
     QWidget& field = FocusedIn(dialog);
     Type(field, text);
     QTest::keyClick(&field, Qt::Key_Return);
+  };
+}
+
+std::function<void(QWidget&)> ChooseFile(const QString& path) {
+  return [path](QWidget& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr) << "not a file dialog";
+    name->selectAll();
+    Type(*name, path);
+    // The list of completions that typing opened would take the Enter itself.
+    if (name->completer() != nullptr) name->completer()->popup()->hide();
+    QTest::keyClick(name, Qt::Key_Return);
   };
 }
 

@@ -38,6 +38,8 @@ void Type(QWidget& widget, const QString& text);
 // Actions for the dialogs of the desktop layer.
 // Types `text` into the dialog's focused field (replacing its selection) and presses Enter.
 std::function<void(QWidget&)> TypeAndEnter(const QString& text);
+// Types `path` into a file dialog's name field and presses Enter.
+std::function<void(QWidget&)> ChooseFile(const QString& path);
 // Presses a key on the dialog's focused widget.
 std::function<void(QWidget&)> Press(Qt::Key key);
 
