@@ -3,6 +3,7 @@
 // Cyrillic, and answers with blanks, signs, hexadecimal forms, overflow and nothing at all.
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct BadRun {
   // Total QSO points, zones, clubs and total score when the run completes.
   std::vector<std::string> totals;
 };
+
+// Test names say which case it is; the bytes would say nothing.
+void PrintTo(const BadRun& run, std::ostream* out) { *out << run.name; }
 
 const std::string kField = Blanks(11);
 const std::vector<std::string> kZeros = {"0", "0", "0", "0"};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct RunFault {
   Window window;
   Files files;  // the result folder afterwards
 };
+
+// Test names say which fault it is; the bytes would say nothing.
+void PrintTo(const RunFault& fault, std::ostream* out) { *out << fault.name; }
 
 Files FilesIn(const fs::path& folder) {
   Files files;
