@@ -14,7 +14,7 @@ namespace desktop {
 Form::Form() : QWidget(nullptr) {}
 
 void Form::Refresh() {
-  for (Pane& pane : panes_) pane.Show();
+  for (const auto& pane : panes_) pane->Show();
   for (Field& field : fields_) field.Show();
   if (title_ != nullptr && shown_title_ != *title_) {
     setWindowTitle(QString::fromUtf8(*title_));
@@ -23,7 +23,7 @@ void Form::Refresh() {
 }
 
 void Form::TakeEdits() {
-  for (Pane& pane : panes_) pane.Take();
+  for (const auto& pane : panes_) pane->Take();
   for (Field& field : fields_) field.Take();
 }
 
@@ -38,8 +38,8 @@ QPlainTextEdit* Form::AddPane(const char* name, text::LineDocument& document, QR
   widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   widget->setTabChangesFocus(true);
-  panes_.emplace_back(*widget, document);
-  panes_.back().Show();
+  panes_.push_back(std::make_unique<Pane>(*widget, document));
+  panes_.back()->Show();
   return widget;
 }
 

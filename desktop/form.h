@@ -53,7 +53,7 @@ class Form : public QWidget {
 
   std::string* title_ = nullptr;
   std::optional<std::string> shown_title_;
-  std::vector<Pane> panes_;
+  std::vector<std::unique_ptr<Pane>> panes_;
   std::vector<Field> fields_;
   bool shown_before_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -7,6 +8,7 @@
 
 #include "desktop/field.h"
 #include "desktop/pane.h"
+#include "desktop/screen_text.h"
 #include "desktop/tests/modal_driver.h"
 #include "text/line_document.h"
 
@@ -84,6 +86,58 @@ TEST_F(PaneTest, TheNextShowBringsEveryChangeOfTheDocument) {
   EXPECT_EQ(widget.toPlainText(), QString::fromUtf8("first\nдва\ntyped\nlast"));
   pane.Take();  // nothing typed since: the document stays as the handler left it
   EXPECT_EQ(document.Text(), "first\r\n\xE4\xE2\xE0\r\ntyped\r\nlast");
+}
+
+// More lines than one step shows, with Cyrillic, a lone LF and no final line break.
+std::string LongText(int lines, const char* tag) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += std::string(tag) + std::to_string(i) + "\xC6\r\n";
+  return text + "a\nb";
+}
+
+QString Shown(const QPlainTextEdit& widget) {
+  return widget.document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+void WaitWhileFilling(const Pane& pane) {
+  for (int i = 0; i < 1000 && pane.Filling(); ++i) QCoreApplication::processEvents();
+}
+
+TEST_F(PaneTest, ALongDocumentArrivesInStepsThatTheOperatorCannotTypeInto) {
+  const std::string text = LongText(2 * Pane::kLinesPerStep + 10, "line");
+  document.SetText(text);
+  pane.Show();
+  EXPECT_TRUE(pane.Filling());
+  EXPECT_EQ(widget.document()->blockCount(), Pane::kLinesPerStep);
+  TypeAtEnd("typed too early");
+  pane.Take();
+  WaitWhileFilling(pane);
+  ASSERT_FALSE(pane.Filling());
+  QString expected = ScreenText(text);
+  expected.replace("\r\n", "\n");
+  EXPECT_EQ(Shown(widget), expected);
+  pane.Take();
+  EXPECT_EQ(document.Text(), text);
+
+  // Once complete the pane is the operator's again, and his first edit is the first undo step.
+  TypeAtEnd("!");
+  EXPECT_TRUE(widget.document()->isUndoAvailable());
+  widget.undo();
+  EXPECT_FALSE(widget.document()->isUndoAvailable());
+  EXPECT_EQ(Shown(widget), expected);
+}
+
+TEST_F(PaneTest, ANewShowReplacesATextStillArriving) {
+  document.SetText(LongText(3 * Pane::kLinesPerStep, "old"));
+  pane.Show();
+  QCoreApplication::processEvents();
+  const std::string text = LongText(Pane::kLinesPerStep + 1, "new");
+  document.SetText(text);
+  pane.Show();
+  WaitWhileFilling(pane);
+  QString expected = ScreenText(text);
+  expected.replace("\r\n", "\n");
+  EXPECT_EQ(Shown(widget), expected);
 }
 
 TEST(FieldTest, ShowsTakesAndLeavesAnUntouchedValueAlone) {

@@ -1,0 +1,157 @@
+// Times the calculator window on a large report: a scoring run from the last prompt answered to
+// the totals painted and to the last pane line shown, against the same run without a window in
+// the same process; then typing into the report pane that holds the result, and taking that
+// edit in before the next run.
+// Usage: window_bench REPORT [COLUMN]   (see bench/window_bench.sh)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "desktop/application.h"
+#include "desktop/file_dialogs.h"
+#include "desktop/input_query.h"
+#include "qsotally/calculator_window.h"
+#include "qsotally/scoring_run.h"
+#include "text/scripted_dialogue.h"
+
+namespace {
+
+constexpr int kRuns = 3;
+constexpr int kKeys = 200;
+
+double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+void PressKey(QWidget& widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(&widget, &press);
+  QApplication::sendEvent(&widget, &release);
+}
+
+double HeadlessRun(const std::filesystem::path& report, const std::string& column,
+                   const std::filesystem::path& results) {
+  qsotally::CalculatorState state;
+  text::ScriptedDialogue dialogue;
+  dialogue.files_to_open = {report};
+  dialogue.answers = {column, "QQ9XX", "12"};
+  QElapsedTimer timer;
+  timer.start();
+  qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(results));
+  return Milliseconds(timer);
+}
+
+// The open dialog and the first two prompts are answered beforehand; the operator answers the
+// last prompt for real, and the clock runs from that Enter until the window has painted.
+struct WindowTimes {
+  double totals_painted = 1e9;
+  double panes_complete = 1e9;
+};
+
+bool PanesFilling(const qsotally::TForm1& form) {
+  for (const char* name : {"Memo1", "Memo2", "Memo3"}) {
+    if (form.findChild<QPlainTextEdit*>(name)->isReadOnly()) return true;
+  }
+  return false;
+}
+
+WindowTimes WindowRun(qsotally::TForm1& form, const std::filesystem::path& report,
+                      const std::string& column) {
+  desktop::SetNextFileName(report);
+  desktop::SetNextInputQueryAnswer(QString::fromStdString(column));
+  desktop::SetNextInputQueryAnswer("QQ9XX");
+  QElapsedTimer since_answer;
+  QTimer operator_;
+  QObject::connect(&operator_, &QTimer::timeout, [&] {
+    QWidget* prompt = QApplication::activeModalWidget();
+    if (prompt == nullptr || !prompt->isVisible()) return;
+    operator_.stop();
+    auto* field = prompt->findChild<QLineEdit*>();
+    field->setText("12");
+    since_answer.start();
+    PressKey(*field, Qt::Key_Return, "\r");
+  });
+  operator_.start(1);
+  form.findChild<QPushButton*>("Button1")->click();
+  form.repaint();
+  WindowTimes times;
+  times.totals_painted = Milliseconds(since_answer);
+  while (PanesFilling(form)) QApplication::processEvents();
+  form.repaint();
+  times.panes_complete = Milliseconds(since_answer);
+  return times;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  desktop::Application application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: window_bench REPORT [COLUMN]\n");
+    return 2;
+  }
+  const std::filesystem::path report = std::filesystem::absolute(argv[1]);
+  const std::string column = argc > 2 ? argv[2] : "3";
+  const std::filesystem::path results =
+      std::filesystem::temp_directory_path() / "window_bench_results";
+
+  double headless = 1e9;
+  WindowTimes window;
+  for (int run = 0; run < kRuns; ++run)
+    headless = std::min(headless, HeadlessRun(report, column, results));
+
+  qsotally::TForm1 form{qsotally::ResultFolder(results)};
+  form.show();
+  QApplication::processEvents();
+  for (int run = 0; run < kRuns; ++run) {
+    const WindowTimes times = WindowRun(form, report, column);
+    window.totals_painted = std::min(window.totals_painted, times.totals_painted);
+    window.panes_complete = std::min(window.panes_complete, times.panes_complete);
+  }
+  const int lines = form.state().Memo1.LineCount();
+
+  auto& pane = *form.findChild<QPlainTextEdit*>("Memo1");
+  pane.setFocus();
+  const int characters_before = pane.document()->characterCount();
+  double slowest_key = 0, all_keys = 0;
+  for (const QTextCursor::MoveOperation where : {QTextCursor::Start, QTextCursor::End}) {
+    pane.moveCursor(where);
+    for (int i = 0; i < kKeys; ++i) {
+      QElapsedTimer key;
+      key.start();
+      PressKey(pane, Qt::Key_X, "x");
+      pane.repaint();
+      const double ms = Milliseconds(key);
+      slowest_key = std::max(slowest_key, ms);
+      all_keys += ms;
+    }
+  }
+  const int keys_taken = pane.document()->characterCount() - characters_before;
+  QElapsedTimer take;
+  take.start();
+  form.TakeEdits();
+  const double take_ms = Milliseconds(take);
+
+  std::filesystem::remove_all(results);
+  std::printf("report pane after the run: %d lines\n", lines);
+  std::printf("scoring run, last prompt answered to totals painted: %.1f ms (best of %d)\n",
+              window.totals_painted, kRuns);
+  std::printf("  ... to the last line of every pane shown:          %.1f ms (best of %d)\n",
+              window.panes_complete, kRuns);
+  std::printf("the same run without a window:                      %.1f ms (best of %d)\n",
+              headless, kRuns);
+  std::printf("totals painted / run without a window:               %.2f\n",
+              window.totals_painted / headless);
+  std::printf("a key typed into the pane, painted: %.2f ms average, %.2f ms slowest (%d keys)\n",
+              all_keys / (2 * kKeys), slowest_key, keys_taken);
+  std::printf("taking the edited pane in before the next run:     %.1f ms\n", take_ms);
+  return 0;
+}
