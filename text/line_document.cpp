@@ -84,7 +84,15 @@ void LineDocument::SetNormalisedText(std::string_view text) {
   AssignPieces(normalised);
 }
 
-void LineDocument::NormaliseLineBreaks() { SetNormalisedText(Text()); }
+void LineDocument::NormaliseLineBreaks() {
+  // The text is cut into pieces at every CR LF, so a CR or LF inside a piece is a lone one;
+  // without any the text is normalised already and need not be copied.
+  bool lone_break = false;
+  pieces_.ForEach([&](const std::string& piece) {
+    lone_break = lone_break || piece.find_first_of("\r\n") != std::string::npos;
+  });
+  if (lone_break) SetNormalisedText(Text());
+}
 
 int LineDocument::LineCount() const {
   const std::size_t pieces = pieces_.size();
@@ -140,7 +148,15 @@ void LineDocument::Load(const std::filesystem::path& file) {
 void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }
 
 void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name) const {
-  WriteFileReplacing(file, shown_name, Text());
+  // Written piece by piece: a copy of the whole text would double a large pane's memory.
+  WriteFileReplacing(file, shown_name, [this](const ByteSink& sink) {
+    bool first = true;
+    pieces_.ForEach([&](const std::string& piece) {
+      if (!first) sink(kLineBreak);
+      sink(piece);
+      first = false;
+    });
+  });
 }
 
 }  // namespace text

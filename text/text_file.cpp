@@ -80,6 +80,27 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Gathers the pieces into large writes; after a failed write the rest is not written.
+bool WriteBuffered(int fd, const std::function<void(const ByteSink&)>& write_content) {
+  constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+  std::string buffer;
+  buffer.reserve(kBufferSize);
+  bool written = true;
+  write_content([&](std::string_view piece) {
+    if (!written) return;
+    if (buffer.size() + piece.size() > kBufferSize) {
+      written = WriteAll(fd, buffer);
+      buffer.clear();
+    }
+    if (piece.size() >= kBufferSize) {
+      written = written && WriteAll(fd, piece);
+    } else {
+      buffer.append(piece);
+    }
+  });
+  return written && WriteAll(fd, buffer);
+}
+
 }  // namespace
 
 std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
@@ -109,6 +130,11 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
                         std::string_view bytes) {
+  WriteFileReplacing(file, shown_name, [bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
+                        const std::function<void(const ByteSink&)>& write_content) {
   const std::filesystem::path target = FollowLinks(file);
   mode_t mode = NewFileMode();
   struct stat existing {};
@@ -136,7 +162,7 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
     discard();
     ThrowCreateError(shown_name);
   }
-  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+  if (!WriteBuffered(fd.get(), write_content) || ::fsync(fd.get()) != 0 || !fd.Close()) {
     discard();
     ThrowWriteError();
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,11 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
 // may not be written, and "Stream write error" when the bytes cannot all be written.
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
                         std::string_view bytes);
+
+// The same for content handed over in pieces, so a large text need not be joined first:
+// `write_content` passes every piece, in order, to the sink it is given.
+using ByteSink = std::function<void(std::string_view)>;
+void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
+                        const std::function<void(const ByteSink&)>& write_content);
 
 }  // namespace text
