@@ -51,6 +51,7 @@ double HeadlessRun(const std::filesystem::path& report, const std::string& colum
 // The open dialog and the first two prompts are answered beforehand; the operator answers the
 // last prompt for real, and the clock runs from that Enter until the window has painted.
 struct WindowTimes {
+  double whole_press = 1e9;  // from the click, the report's load included, to the totals painted
   double totals_painted = 1e9;
   double panes_complete = 1e9;
 };
@@ -79,10 +80,13 @@ WindowTimes WindowRun(qsotally::TForm1& form, const std::filesystem::path& repor
     PressKey(*field, Qt::Key_Return, "\r");
   });
   operator_.start(1);
+  QElapsedTimer since_click;
+  since_click.start();
   form.findChild<QPushButton*>("Button1")->click();
   form.repaint();
   WindowTimes times;
   times.totals_painted = Milliseconds(since_answer);
+  times.whole_press = Milliseconds(since_click);
   while (PanesFilling(form)) QApplication::processEvents();
   form.repaint();
   times.panes_complete = Milliseconds(since_answer);
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   for (int run = 0; run < kRuns; ++run) {
     const WindowTimes times = WindowRun(form, report, column);
+    window.whole_press = std::min(window.whole_press, times.whole_press);
     window.totals_painted = std::min(window.totals_painted, times.totals_painted);
     window.panes_complete = std::min(window.panes_complete, times.panes_complete);
   }
@@ -146,10 +151,12 @@ int main(int argc, char** argv) {
               window.totals_painted, kRuns);
   std::printf("  ... to the last line of every pane shown:          %.1f ms (best of %d)\n",
               window.panes_complete, kRuns);
+  std::printf("whole press, report loaded, answers preset:          %.1f ms (best of %d)\n",
+              window.whole_press, kRuns);
   std::printf("the same run without a window:                      %.1f ms (best of %d)\n",
               headless, kRuns);
-  std::printf("totals painted / run without a window:               %.2f\n",
-              window.totals_painted / headless);
+  std::printf("whole press / run without a window:                  %.2f\n",
+              window.whole_press / headless);
   std::printf("a key typed into the pane, painted: %.2f ms average, %.2f ms slowest (%d keys)\n",
               all_keys / (2 * kKeys), slowest_key, keys_taken);
   std::printf("taking the edited pane in before the next run:     %.1f ms\n", take_ms);
