@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -218,6 +219,20 @@ TEST_F(CalculatorWindow, ScoresTheWorkedExampleThroughTheRealDialogs) {
   EXPECT_EQ(form.windowTitle(), QString::fromStdString(report.string()));
   EXPECT_EQ(FieldText("Edit5"), "68");
   EXPECT_EQ(ReadBytes(ResultFile("QQ9XX_itog.cbr")), WorkedExample::Score());
+}
+
+TEST_F(CalculatorWindow, OpensAReportWhosePathWindows1251CannotHold) {
+  const QString folder =
+      QString::fromStdString(reports.path().string()) + QString::fromUtf8("/отчёты 中文");
+  std::filesystem::create_directory(QFile::encodeName(folder).toStdString());
+  const QString path = folder + "/report.txt";
+  WriteBytes(QFile::encodeName(path).toStdString(), WorkedExample::Report(true));
+  desktop::SetNextInputQueryAnswer(std::nullopt);
+  ModalDriver operator_;
+  operator_.Then(desktop::testing::ChooseFile(path));
+  Press("Button1");
+  EXPECT_EQ(form.windowTitle(), path);
+  EXPECT_EQ(PaneText("Memo1"), Screen(WorkedExample::Report(true)));
 }
 
 TEST_F(CalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
