@@ -93,6 +93,10 @@ TEST(QsotallyBatchFaults, ExitOneWithTheMessageAndNoFileLosesAByte) {
         },
         "report.txt", "out", "Cannot open file %s.\n", false},
        {}},
+      {{"report over the capacity", Start::kPlain,
+        [](auto& s) { ReportAt(s, std::string(text::LineDocument::kCapacity + 1, '5')); },
+        "report.txt", "out", "Text exceeds memo capacity.\n", false},
+       {}},
       {{"out folder cannot be created", Start::kPlain,
         [](auto& s) {
           ReportAt(s);
@@ -189,6 +193,19 @@ TEST(LogprepBatchFaults, ExitOneWithTheMessageAndTheOutputLosesNoByte) {
     }
     EXPECT_EQ(NamesIn(scratch.path()), names) << "no file created, no temporary file left";
   }
+}
+
+TEST(LogprepBatchFaults, SavesThroughASymbolicLinkToItsTarget) {
+  const ScratchFolder scratch;
+  ReportAt(scratch, "a,b\r\n");
+  PreFill(scratch / "real.txt", kWritable);
+  fs::create_symlink("real.txt", scratch / "link.txt");
+  const CommandResult result =
+      RunCommand(Quoted(LOGPREP_BATCH) + " " + Quoted((scratch / "report.txt").string()) + " " +
+                 Quoted((scratch / "link.txt").string()));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::is_symlink(scratch / "link.txt"));
+  EXPECT_EQ(ReadBytes(scratch / "real.txt"), "a b\r\n ");
 }
 
 }  // namespace

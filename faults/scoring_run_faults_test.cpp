@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A callsign that would name a path stops the run before any callsign file is written, and
 // nothing lands outside the result folder.
 TEST(ScoringRunBadCallsigns, StopAtTheScoreFileAndWriteNothingOutsideTheFolder) {
-  for (const std::string callsign : {"../x", "a/b", "C:", "*", "a\\b", "x?", "tab\there"}) {
+  // The last one is too long for the file system to take as a name.
+  for (const std::string& callsign : std::vector<std::string>{
+           "../x", "a/b", "C:", "*", "a\\b", "x?", "tab\there", std::string(300, 'A')}) {
     SCOPED_TRACE(callsign);
     const ScratchFolder scratch;
     WriteBytes(scratch / "report.txt", kReport);
