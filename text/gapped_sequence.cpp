@@ -25,11 +25,11 @@ void GappedSequence::Assign(std::vector<std::string> entries) {
   slots_ = std::move(entries);
   live_ = slots_.size();
   alive_.assign(live_, true);
-  tree_ = FullTree(live_);
+  std::vector<std::int32_t>().swap(tree_);
 }
 
 std::size_t GappedSequence::SlotOf(std::size_t i) const {
-  if (live_ == slots_.size()) return i;
+  if (!HasGaps()) return i;
   // Descend the tree for the smallest slot whose live prefix count exceeds i.
   std::size_t slot = 0;
   std::size_t remaining = i + 1;
@@ -49,6 +49,7 @@ void GappedSequence::AddToTree(std::size_t slot, std::int32_t delta) {
 
 void GappedSequence::Erase(std::size_t i) {
   const std::size_t slot = SlotOf(i);
+  if (!HasGaps()) tree_ = FullTree(slots_.size());
   std::string().swap(slots_[slot]);
   alive_[slot] = false;
   AddToTree(slot, -1);
@@ -57,15 +58,17 @@ void GappedSequence::Erase(std::size_t i) {
 }
 
 void GappedSequence::PushBack(std::string entry) {
+  const bool had_gaps = HasGaps();
   slots_.push_back(std::move(entry));
   alive_.push_back(true);
+  ++live_;
+  if (!had_gaps) return;
   const std::size_t n = slots_.size();
   std::int32_t node = 1;
   for (std::size_t child = n - 1; child > n - LowBit(n); child -= LowBit(child)) {
     node += tree_[child];
   }
   tree_.push_back(node);
-  ++live_;
 }
 
 void GappedSequence::Compact() {

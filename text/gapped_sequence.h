@@ -10,7 +10,8 @@ namespace text {
 // A sequence of strings that is indexed, overwritten, erased from anywhere and appended to in
 // O(log n). Erasing leaves a gap instead of moving the entries behind it; a Fenwick tree of
 // live counts finds the i-th live entry across the gaps, and the gaps are squeezed out once
-// they outnumber the live entries, which keeps every operation O(log n) amortised.
+// they outnumber the live entries, which keeps every operation O(log n) amortised. Without
+// gaps the i-th entry is the i-th slot, so the tree is only built when the first gap appears.
 class GappedSequence {
  public:
   void Assign(std::vector<std::string> entries);
@@ -31,13 +32,14 @@ class GappedSequence {
 
  private:
   std::size_t SlotOf(std::size_t i) const;
+  bool HasGaps() const { return live_ != slots_.size(); }
   void AddToTree(std::size_t slot, std::int32_t delta);
   void Compact();
 
   std::vector<std::string> slots_;
   std::vector<bool> alive_;
-  // 1-based Fenwick tree over alive_; slot 0 is unused, even in a store built empty.
-  std::vector<std::int32_t> tree_ = std::vector<std::int32_t>(1);
+  // 1-based Fenwick tree over alive_ (slot 0 unused) while there are gaps; empty otherwise.
+  std::vector<std::int32_t> tree_;
   std::size_t live_ = 0;
 };
 

@@ -10,22 +10,32 @@ namespace text {
 namespace {
 
 // A plain vector does what the store does, slowly; they must agree after every step, from a
-// store built empty as well as from an assigned one, across many squeezes of the gaps.
+// store built empty as well as from an assigned one, across many squeezes of the gaps. The
+// index over the gaps is built at the first gap, so a store may also grow a long way before
+// its first entry goes.
 TEST(GappedSequence, AgreesWithAPlainVector) {
+  struct Case {
+    std::size_t start;
+    int pushes_first;
+  };
   std::mt19937 random(7);
   const auto pick = [&](std::size_t below) {
     return std::uniform_int_distribution<std::size_t>(0, below - 1)(random);
   };
-  for (const std::size_t start : {0u, 1u, 300u}) {
-    SCOPED_TRACE("start " + std::to_string(start));
+  for (const auto [start, pushes_first] :
+       {Case{0, 0}, Case{1, 0}, Case{300, 0}, Case{0, 1000}, Case{300, 700}}) {
+    SCOPED_TRACE("start " + std::to_string(start) + ", pushes first " +
+                 std::to_string(pushes_first));
     std::vector<std::string> model;
-    for (std::size_t n = 0; n < start; ++n) model.push_back("s" + std::to_string(n));
+    for (std::size_t n = 0; n < start; ++n) {
+      model.push_back(std::string("s").append(std::to_string(n)));
+    }
     GappedSequence store;
     if (start != 0) store.Assign(model);
     for (int step = 0; step < 5000; ++step) {
       const std::size_t action = pick(8);
-      if (model.empty() || action < 3) {
-        const std::string entry = "p" + std::to_string(step);
+      if (model.empty() || step < pushes_first || action < 3) {
+        const std::string entry = std::string("p").append(std::to_string(step));
         model.push_back(entry);
         store.PushBack(entry);
       } else if (action < 7) {
