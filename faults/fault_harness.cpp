@@ -163,9 +163,6 @@ std::string WithPath(std::string_view pattern, const std::filesystem::path& file
   return expanded;
 }
 
-uid_t UnprivilegedUid() { return ::geteuid() == 0 ? kNobody : ::geteuid(); }
-gid_t UnprivilegedGid() { return ::geteuid() == 0 ? kNobody : ::getegid(); }
-
 CommandResult RunCommand(const std::string& command_line) {
   const ScratchFolder streams;
   const std::filesystem::path out = streams / "out";

@@ -51,10 +51,6 @@ std::vector<std::string> InChild(const ChildLimits& limits,
 // The message of the text::Error that `action` throws, or the empty text when it succeeds.
 std::string MessageOf(const std::function<void()>& action);
 
-// The user the unprivileged child runs as, so a test can give it a folder of its own.
-uid_t UnprivilegedUid();
-gid_t UnprivilegedGid();
-
 // `pattern` with its "%s" (if any) replaced by the file's path.
 std::string WithPath(std::string_view pattern, const std::filesystem::path& file);
 
