@@ -120,9 +120,12 @@ void RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
 
   ExtractColumn(state.Memo1, column);
   RemoveEmptyLines(state.Memo1);
-  const std::string codes = state.Memo1.Text();
-  state.Memo2.SetText(codes);
-  state.Memo3.SetText(codes);
+  {
+    // Freed before the panes grow: a copy of the codes would weigh on the run's peak memory.
+    const std::string codes = state.Memo1.Text();
+    state.Memo2.SetText(codes);
+    state.Memo3.SetText(codes);
+  }
 
   ScoreTotals totals;
   totals.total_points = ScoreLines(state.Memo1, state.Memo2, state.Memo3, own_zone);
