@@ -33,7 +33,6 @@ std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
 void BlankOutDuplicates(text::LineDocument& pane) {
   const int count = pane.LineCount();
   std::unordered_set<std::string> seen;
-  seen.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     if (!seen.insert(pane.Line(i)).second) pane.ReplaceLine(i, kRepeatPlaceholder);
   }
