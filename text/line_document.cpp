@@ -89,7 +89,9 @@ void LineDocument::NormaliseLineBreaks() {
   // without any the text is normalised already and need not be copied.
   bool lone_break = false;
   pieces_.ForEach([&](const std::string& piece) {
-    lone_break = lone_break || piece.find_first_of("\r\n") != std::string::npos;
+    // Two byte searches: find_first_of looks each byte up in the set of two, far slower.
+    lone_break = lone_break || piece.find('\r') != std::string::npos ||
+                 piece.find('\n') != std::string::npos;
   });
   if (lone_break) SetNormalisedText(Text());
 }
