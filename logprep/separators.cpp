@@ -26,13 +26,16 @@ void NormaliseSeparatorsInPlace(std::string& text) {
   // No branch depends on the bytes, so a report full of short words costs no more than plain
   // text: every byte is written, but the write position stays put on a separator that follows
   // another one, and the next byte overwrites the blank already there. Writing never
-  // overtakes reading, so one buffer serves both.
+  // overtakes reading, so one buffer serves both. The buffer and its size are held locally: a
+  // byte written through the string could alias them, and they would be read again each time.
+  char* const bytes = text.data();
+  const std::size_t size = text.size();
   std::size_t length = 0;
   bool after_separator = false;
-  for (; from < text.size(); ++from) {
-    const char c = text[from];
+  for (; from < size; ++from) {
+    const char c = bytes[from];
     const bool separator = IsSeparator(c);
-    text[length] = separator ? ' ' : c;
+    bytes[length] = separator ? ' ' : c;
     length += !(separator && after_separator);
     after_separator = separator;
   }
