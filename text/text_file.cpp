@@ -110,9 +110,12 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
     ThrowOpenError(shown_name);
   }
-  // The file's size is the least the text will take; reserving it spares the copies of a
-  // growing buffer, which for a text near the capacity are the bulk of the load's work.
-  LineBreakNormaliser normaliser(std::min(static_cast<std::size_t>(info.st_size), capacity));
+  // Every lone CR or LF grows by a byte, so the text takes at most twice the file's size.
+  // Reserving that spares the copies of a growing buffer, which for a text near the capacity
+  // are the bulk of the load's work; pages of the reservation that are never written cost
+  // no memory.
+  LineBreakNormaliser normaliser(2 *
+                                 std::min(static_cast<std::size_t>(info.st_size), capacity / 2));
   std::array<char, 1 << 16> buffer;
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
