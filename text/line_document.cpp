@@ -150,14 +150,23 @@ void LineDocument::Load(const std::filesystem::path& file) {
 void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }
 
 void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name) const {
-  // Written piece by piece: a copy of the whole text would double a large pane's memory.
+  // Written in chunks: a copy of the whole text would double a large pane's memory, and a
+  // call through the sink for every line costs more than gathering the lines first.
+  constexpr std::size_t kChunkSize = std::size_t{1} << 16;
   WriteFileReplacing(file, shown_name, [this](const ByteSink& sink) {
+    std::string chunk;
+    chunk.reserve(kChunkSize);
     bool first = true;
     pieces_.ForEach([&](const std::string& piece) {
-      if (!first) sink(kLineBreak);
-      sink(piece);
+      if (!first) chunk += kLineBreak;
+      chunk += piece;
       first = false;
+      if (chunk.size() >= kChunkSize) {
+        sink(chunk);
+        chunk.clear();
+      }
     });
+    sink(chunk);
   });
 }
 
