@@ -17,7 +17,7 @@ std::string PickColumn(std::string_view line, char separator, std::int64_t colum
 void ExtractColumn(text::LineDocument& report, std::int32_t column) {
   const int count = report.LineCount();
   for (int i = 0; i < count; ++i) {
-    const std::string field = PickColumn(report.Line(i), ' ', column);
+    const std::string field = PickColumn(report.LineView(i), ' ', column);
     report.ReplaceLine(i, std::string_view(field).substr(0, kCodeLength));
   }
 }

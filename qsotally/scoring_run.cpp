@@ -74,7 +74,7 @@ void RemoveEmptyLines(text::LineDocument& report) {
   const int count = report.LineCount();
   int d = 0;
   for (int examined = 0; examined < count; ++examined) {
-    if (report.Line(d).empty()) {
+    if (report.LineView(d).empty()) {
       report.DeleteLine(d);
     } else {
       ++d;

@@ -20,7 +20,7 @@ std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
   std::int64_t count = 0;
   const int lines = pane.LineCount();
   for (int i = 0; i < lines; ++i) {
-    if (counts(pane.Line(i))) ++count;
+    if (counts(pane.LineView(i))) ++count;
   }
   return count;
 }

@@ -101,8 +101,8 @@ int LineDocument::LineCount() const {
   return static_cast<int>(pieces_.back().empty() ? pieces - 1 : pieces);
 }
 
-std::string LineDocument::Line(int i) const {
-  return IsLine(i) ? pieces_[static_cast<std::size_t>(i)] : std::string();
+std::string_view LineDocument::LineView(int i) const {
+  return IsLine(i) ? std::string_view(pieces_[static_cast<std::size_t>(i)]) : std::string_view();
 }
 
 void LineDocument::ReplaceLine(int i, std::string_view line) {

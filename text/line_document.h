@@ -36,7 +36,9 @@ class LineDocument {
 
   int LineCount() const;
   // The whole line without its line break; the empty text at or past the line count.
-  std::string Line(int i) const;
+  std::string Line(int i) const { return std::string(LineView(i)); }
+  // The same line without a copy, valid until the document next changes.
+  std::string_view LineView(int i) const;
   // The following operations do nothing at or past the line count.
   void ReplaceLine(int i, std::string_view line);
   void DeleteLine(int i);
