@@ -28,8 +28,7 @@ void GappedSequence::Assign(std::vector<std::string> entries) {
   std::vector<std::int32_t>().swap(tree_);
 }
 
-std::size_t GappedSequence::SlotOf(std::size_t i) const {
-  if (!HasGaps()) return i;
+std::size_t GappedSequence::SlotAcrossGaps(std::size_t i) const {
   // Descend the tree for the smallest slot whose live prefix count exceeds i.
   std::size_t slot = 0;
   std::size_t remaining = i + 1;

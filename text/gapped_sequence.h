@@ -31,7 +31,9 @@ class GappedSequence {
   }
 
  private:
-  std::size_t SlotOf(std::size_t i) const;
+  // Inline so that the common case, a store without gaps, costs no call.
+  std::size_t SlotOf(std::size_t i) const { return HasGaps() ? SlotAcrossGaps(i) : i; }
+  std::size_t SlotAcrossGaps(std::size_t i) const;
   bool HasGaps() const { return live_ != slots_.size(); }
   void AddToTree(std::size_t slot, std::int32_t delta);
   void Compact();
