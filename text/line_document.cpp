@@ -28,15 +28,20 @@ std::size_t CountLineBreaks(std::string_view text) {
 
 LineDocument::LineDocument(std::string_view text) { AssignPieces(UpToFirstNul(text)); }
 
+template <typename Append>
+void LineDocument::ForEachPart(Append append) const {
+  bool first = true;
+  pieces_.ForEach([&](const std::string& piece) {
+    if (!first) append(kLineBreak);
+    append(std::string_view(piece));
+    first = false;
+  });
+}
+
 std::string LineDocument::Text() const {
   std::string text;
   text.reserve(length_);
-  bool first = true;
-  pieces_.ForEach([&](const std::string& piece) {
-    if (!first) text += kLineBreak;
-    text += piece;
-    first = false;
-  });
+  ForEachPart([&](std::string_view part) { text += part; });
   return text;
 }
 
@@ -58,15 +63,9 @@ void LineDocument::AssignPieces(std::string_view text) {
 bool LineDocument::Holds(std::string_view text) const {
   if (text.size() != length_) return false;
   bool same = true;
-  bool first = true;
-  pieces_.ForEach([&](const std::string& piece) {
-    if (!first) {
-      same = same && text.starts_with(kLineBreak);
-      text.remove_prefix(std::min(kLineBreak.size(), text.size()));
-    }
-    first = false;
-    same = same && text.starts_with(piece);
-    text.remove_prefix(std::min(piece.size(), text.size()));
+  ForEachPart([&](std::string_view part) {
+    same = same && text.starts_with(part);
+    text.remove_prefix(std::min(part.size(), text.size()));
   });
   return same;
 }
@@ -156,11 +155,8 @@ void LineDocument::Save(const std::filesystem::path& file, std::string_view show
   WriteFileReplacing(file, shown_name, [this](const ByteSink& sink) {
     std::string chunk;
     chunk.reserve(kChunkSize);
-    bool first = true;
-    pieces_.ForEach([&](const std::string& piece) {
-      if (!first) chunk += kLineBreak;
-      chunk += piece;
-      first = false;
+    ForEachPart([&](std::string_view part) {
+      chunk += part;
       if (chunk.size() >= kChunkSize) {
         sink(chunk);
         chunk.clear();

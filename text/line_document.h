@@ -54,6 +54,9 @@ class LineDocument {
 
  private:
   void AssignPieces(std::string_view text);
+  // Hands the text to `append` part by part, pieces and the line breaks between them.
+  template <typename Append>
+  void ForEachPart(Append append) const;
   // Sets the text unless it is already the document's, so an unchanged text keeps its revision.
   void Become(std::string_view text);
   bool Holds(std::string_view text) const;
