@@ -21,8 +21,8 @@ std::string ReadFile(const fs::path& file) {
 class BatchTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() / ("logprep-batch-" + std::to_string(std::random_device{}()));
+    folder_ = fs::temp_directory_path() / "logprep-batch-";
+    folder_ += std::to_string(std::random_device{}());
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
