@@ -31,10 +31,6 @@ std::filesystem::path HomeFolder() {
   return std::filesystem::current_path();
 }
 
-[[noreturn]] void ThrowCreateError(std::string_view name_as_built) {
-  throw text::Error("Cannot create file " + text::Cp1251ToUtf8(name_as_built));
-}
-
 }  // namespace
 
 ResultFolder ResultFolder::InHome() { return ResultFolder(HomeFolder() / "drive_c"); }
@@ -51,10 +47,10 @@ std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name
 
 void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {
   const std::optional<std::filesystem::path> file = FileFor(name_as_built);
-  if (!file) ThrowCreateError(name_as_built);
+  if (!file) throw text::CreateError(text::Cp1251ToUtf8(name_as_built));
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (error) ThrowCreateError(name_as_built);
+  if (error) throw text::CreateError(text::Cp1251ToUtf8(name_as_built));
   pane.Save(*file, text::Cp1251ToUtf8(name_as_built));
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-void ThrowCapacityError() { throw Error("Text exceeds memo capacity"); }
-
 std::size_t CountLineBreaks(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t at = text.find(kLineBreak); at != std::string_view::npos;
@@ -79,7 +77,7 @@ void LineDocument::SetText(std::string_view text) { Become(UpToFirstNul(text)); 
 void LineDocument::SetNormalisedText(std::string_view text) {
   const std::string normalised = text::NormaliseLineBreaks(UpToFirstNul(text));
   if (Holds(normalised)) return;
-  if (normalised.size() > kCapacity) ThrowCapacityError();
+  if (normalised.size() > kCapacity) throw CapacityError();
   AssignPieces(normalised);
 }
 

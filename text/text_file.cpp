@@ -15,14 +15,6 @@
 namespace text {
 namespace {
 
-[[noreturn]] void ThrowOpenError(std::string_view name) {
-  throw Error("Cannot open file " + std::string(name));
-}
-[[noreturn]] void ThrowCreateError(std::string_view name) {
-  throw Error("Cannot create file " + std::string(name));
-}
-[[noreturn]] void ThrowWriteError() { throw Error("Stream write error"); }
-
 // Closes the descriptor when the scope ends, whatever way it ends.
 class FileDescriptor {
  public:
@@ -108,7 +100,7 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-    ThrowOpenError(shown_name);
+    throw OpenError(shown_name);
   }
   // Every lone CR or LF grows by a byte, so the text takes at most twice the file's size.
   // Reserving that spares the copies of a growing buffer, which for a text near the capacity
@@ -120,12 +112,12 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowOpenError(shown_name);
+    if (got < 0) throw OpenError(shown_name);
     if (got == 0) break;
     const std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
     const std::string_view text = UpToFirstNul(chunk);
     normaliser.Feed(text);
-    if (normaliser.size() > capacity) throw Error("Text exceeds memo capacity");
+    if (normaliser.size() > capacity) throw CapacityError();
     if (text.size() < chunk.size()) break;  // the text ends at its first byte 0
   }
   return std::move(normaliser).Finish();
@@ -144,11 +136,11 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // Anything but "no such file" (a loop of links, say) means we cannot tell what we would
   // replace, so we replace nothing.
-  if (!exists && errno != ENOENT) ThrowCreateError(shown_name);
+  if (!exists && errno != ENOENT) throw CreateError(shown_name);
   if (exists) {
     // A file without write permission is read-only even for a superuser who could write it.
     const bool read_only = (existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
-    if (!S_ISREG(existing.st_mode) || read_only) ThrowCreateError(shown_name);
+    if (!S_ISREG(existing.st_mode) || read_only) throw CreateError(shown_name);
     mode = existing.st_mode & 07777;
   }
 
@@ -156,22 +148,22 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::string temporary = (folder / ".~save.XXXXXX").string();
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (fd.get() < 0) ThrowCreateError(shown_name);
+  if (fd.get() < 0) throw CreateError(shown_name);
 
   const auto discard = [&] { ::unlink(temporary.c_str()); };
   // The owner first: changing it may clear the set-user-ID bits that the mode then restores.
   if (exists) KeepOwner(fd.get(), existing);
   if (::fchmod(fd.get(), mode) != 0) {
     discard();
-    ThrowCreateError(shown_name);
+    throw CreateError(shown_name);
   }
   if (!WriteBuffered(fd.get(), write_content) || ::fsync(fd.get()) != 0 || !fd.Close()) {
     discard();
-    ThrowWriteError();
+    throw WriteError();
   }
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     discard();
-    ThrowCreateError(shown_name);
+    throw CreateError(shown_name);
   }
 }
 
