@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,10 @@ void ApplyOne(FuzzedDataProvider& in, text::LineDocument& doc, std::string& mode
     case 7: {
       const std::string bytes = in.ConsumeRandomLengthString(64);
       std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
-      doc.Load(ScratchFile());
-      model = NormaliseLiterally(UpToNul(bytes));
+      // The bytes as they are, or in the encoding they tell.
+      const bool named = in.ConsumeBool();
+      doc.Load(ScratchFile(), named ? std::optional(text::Encoding::kCp1251) : std::nullopt);
+      model = named ? NormaliseLiterally(UpToNul(bytes)) : fuzz::LoadedLiterally(bytes);
       break;
     }
     case 8: {

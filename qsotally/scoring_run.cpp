@@ -41,11 +41,12 @@ struct Answers {
   std::string own_zone;
 };
 
-void OpenReport(CalculatorState& state, text::OperatorDialogue& dialogue) {
+void OpenReport(CalculatorState& state, text::OperatorDialogue& dialogue,
+                std::optional<text::Encoding> encoding) {
   const std::optional<std::filesystem::path> chosen = dialogue.ChooseFileToOpen();
   if (!chosen) return;  // the run scores whatever the report pane holds
   state.title = chosen->string();
-  state.Memo1.Load(*chosen);
+  state.Memo1.Load(*chosen, encoding);
 }
 
 void ClearFields(CalculatorState& state) {
@@ -106,8 +107,8 @@ std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals) {
 }
 
 void RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
-                const ResultFolder& results) {
-  OpenReport(state, dialogue);
+                const ResultFolder& results, std::optional<text::Encoding> report_encoding) {
+  OpenReport(state, dialogue, report_encoding);
   state.Memo1.NormaliseLineBreaks();
   ClearFields(state);
   const std::optional<Answers> answers = AskAnswers(state, dialogue);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "text/utf8.h"
+
 namespace text {
 namespace {
 
@@ -19,39 +21,25 @@ constexpr std::array<char16_t, 64> kUpperPunctuation = {
 
 constexpr char16_t kFirstCyrillicLetter = 0x0410;
 
-// The bytes of the UTF-8 sequence that `lead` starts, or 0 when no sequence starts with it.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead < 0xC0) return 0;
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  return lead < 0xF8 ? 4 : 0;
-}
-
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-char32_t SmallestCodePoint(std::size_t length) {
-  constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
-  return kSmallest[length];
-}
-
 }  // namespace
+
+constexpr std::array<unsigned char, kCp1251CodePointsEnd> kCp1251ByteOfCodePoint = [] {
+  std::array<unsigned char, kCp1251CodePointsEnd> table{};
+  table.fill('?');
+  for (unsigned byte = 0; byte < 0x80; ++byte) table[byte] = static_cast<unsigned char>(byte);
+  for (unsigned i = 0; i < kUpperPunctuation.size(); ++i) {
+    table[kUpperPunctuation[i]] = static_cast<unsigned char>(0x80 + i);
+  }
+  for (unsigned i = 0; i < 64; ++i) {
+    table[kFirstCyrillicLetter + i] = static_cast<unsigned char>(0xC0 + i);
+  }
+  return table;
+}();
 
 char16_t Cp1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
   if (byte < 0xC0) return kUpperPunctuation[byte - 0x80];
   return static_cast<char16_t>(kFirstCyrillicLetter + (byte - 0xC0));
-}
-
-unsigned char UnicodeToCp1251(char32_t code_point) {
-  if (code_point < 0x80) return static_cast<unsigned char>(code_point);
-  if (code_point >= kFirstCyrillicLetter && code_point < kFirstCyrillicLetter + 64) {
-    return static_cast<unsigned char>(0xC0 + (code_point - kFirstCyrillicLetter));
-  }
-  for (std::size_t i = 0; i < kUpperPunctuation.size(); ++i) {
-    if (kUpperPunctuation[i] == code_point) return static_cast<unsigned char>(0x80 + i);
-  }
-  return '?';
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
@@ -75,22 +63,9 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
 
 std::string Utf8ToCp1251(std::string_view utf8) {
   std::string cp1251;
-  cp1251.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = SequenceLength(lead);
-    char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
-    std::size_t taken = 1;
-    while (taken < length && i + taken < utf8.size() && IsContinuation(utf8[i + taken])) {
-      code_point = (code_point << 6) | (static_cast<unsigned char>(utf8[i + taken]) & 0x3F);
-      ++taken;
-    }
-    // An overlong form is malformed too: it must not smuggle in a NUL or a line break.
-    const bool valid = length != 0 && taken == length && code_point >= SmallestCodePoint(length);
-    cp1251 += static_cast<char>(valid ? UnicodeToCp1251(code_point) : '?');
-    i += taken;
-  }
+  Utf8Converter converter(Utf8Converter::OnInvalid::kReplace);
+  converter.Feed(utf8, cp1251);
+  converter.Finish(cp1251);
   return cp1251;
 }
 

@@ -140,8 +140,8 @@ void LineDocument::AppendLine(std::string_view line) {
   if (line.find(kLineBreak) != std::string_view::npos) AssignPieces(Text());
 }
 
-void LineDocument::Load(const std::filesystem::path& file) {
-  Become(ReadNormalisedText(file, file.string(), kCapacity));
+void LineDocument::Load(const std::filesystem::path& file, std::optional<Encoding> encoding) {
+  Become(ReadNormalisedText(file, file.string(), kCapacity, encoding));
 }
 
 void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }

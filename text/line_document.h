@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/encoding.h"
 #include "text/gapped_sequence.h"
 
 namespace text {
@@ -45,8 +47,9 @@ class LineDocument {
   // Adds a line break first unless the text is empty or already ends with one.
   void AppendLine(std::string_view line);
 
+  // Reads the file's text in `encoding`, or in the one its bytes tell (ReadNormalisedText).
   // Throws Error "Cannot open file <name>" or the capacity error; the text is kept on failure.
-  void Load(const std::filesystem::path& file);
+  void Load(const std::filesystem::path& file, std::optional<Encoding> encoding = std::nullopt);
   // Throws Error "Cannot create file <name>" or "Stream write error". `shown_name` (UTF-8) is
   // the name the messages give; by default the path itself.
   void Save(const std::filesystem::path& file) const;

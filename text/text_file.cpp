@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "text/errors.h"
-#include "text/line_breaks.h"
+#include "text/text_reading.h"
 
 namespace text {
 namespace {
@@ -35,6 +35,28 @@ class FileDescriptor {
 
  private:
   int fd_;
+};
+
+// A file open for reading, as the text reader takes it.
+class DescriptorBytes : public ByteSource {
+ public:
+  DescriptorBytes(int fd, std::string_view shown_name) : fd_(fd), shown_name_(shown_name) {}
+
+  std::size_t Read(std::span<char> buffer) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer.data(), buffer.size());
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) throw OpenError(shown_name_);
+    }
+  }
+  bool CanSeek() const override { return ::lseek(fd_, 0, SEEK_CUR) >= 0; }
+  void SeekTo(std::uint64_t offset) override {
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) throw OpenError(shown_name_);
+  }
+
+ private:
+  int fd_;
+  std::string_view shown_name_;
 };
 
 // The file a path finally names, following symbolic links, so that saving through a link
@@ -96,31 +118,14 @@ bool WriteBuffered(int fd, const std::function<void(const ByteSink&)>& write_con
 }  // namespace
 
 std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
-                               std::size_t capacity) {
+                               std::size_t capacity, std::optional<Encoding> encoding) {
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
     throw OpenError(shown_name);
   }
-  // Every lone CR or LF grows by a byte, so the text takes at most twice the file's size.
-  // Reserving that spares the copies of a growing buffer, which for a text near the capacity
-  // are the bulk of the load's work; pages of the reservation that are never written cost
-  // no memory.
-  LineBreakNormaliser normaliser(2 *
-                                 std::min(static_cast<std::size_t>(info.st_size), capacity / 2));
-  std::array<char, 1 << 16> buffer;
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw OpenError(shown_name);
-    if (got == 0) break;
-    const std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
-    const std::string_view text = UpToFirstNul(chunk);
-    normaliser.Feed(text);
-    if (normaliser.size() > capacity) throw CapacityError();
-    if (text.size() < chunk.size()) break;  // the text ends at its first byte 0
-  }
-  return std::move(normaliser).Finish();
+  DescriptorBytes bytes(fd.get(), shown_name);
+  return ReadText(bytes, capacity, encoding, static_cast<std::size_t>(info.st_size));
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,

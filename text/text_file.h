@@ -3,16 +3,21 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/encoding.h"
+
 namespace text {
 
-// Reads a file's bytes up to its first byte 0 with every lone CR and LF turned into CR LF.
-// Throws Error "Cannot open file <shown_name>" when the file cannot be opened for reading,
-// and "Text exceeds memo capacity" as soon as the normalised text would pass `capacity`.
+// Reads a file's text, Windows-1251 whatever encoding the file is in (named, or told by its
+// start as ReadingFor says), up to its first byte 0 and with every lone CR and LF turned into
+// CR LF. Throws Error "Cannot open file <shown_name>" when the file cannot be opened for
+// reading, and "Text exceeds memo capacity" as soon as the text is sure to pass `capacity`.
 std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
-                               std::size_t capacity);
+                               std::size_t capacity,
+                               std::optional<Encoding> encoding = std::nullopt);
 
 // Replaces the file's content with `bytes` without ever destroying what was there: the bytes
 // go to a temporary file beside the target, which is then renamed over it. On any failure the

@@ -61,6 +61,19 @@ TEST_F(FormatterTest, BeginLoadsNormalisesAndShowsTheInstruction) {
   EXPECT_EQ(dialogue_.messages, std::vector{text::Utf8ToCp1251(kInstructionMessage)});
 }
 
+TEST_F(FormatterTest, BeginReadsAUtf16ReportAsItsWindows1251Text) {
+  std::string utf16le = "\xFF\xFE";
+  for (const char16_t c : std::u16string_view(u"Привет, мир!\n599")) {
+    utf16le += static_cast<char>(c & 0xFF);
+    utf16le += static_cast<char>(c >> 8);
+  }
+  dialogue_.files_to_open.push_back(WriteFile("raw.txt", utf16le));
+
+  Begin(state_, dialogue_);
+
+  EXPECT_EQ(state_.Memo1.Text(), "\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0 \r\n599 ");
+}
+
 TEST_F(FormatterTest, BeginCancelledNormalisesThePaneAsItIsAndAgainChangesNothing) {
   dialogue_.files_to_open = {std::nullopt, std::nullopt};
 

@@ -99,6 +99,26 @@ INSTANTIATE_TEST_SUITE_P(, WorkedExampleTest, ::testing::Bool(), [](const auto& 
   return test.param ? "EndingInLineBreak" : "WithoutFinalLineBreak";
 });
 
+// The same report in Windows-1251, UTF-8 and UTF-16 scores to the same bytes.
+TEST_F(ScoringRunTest, ScoresAReportInAnyEncodingItsBytesTell) {
+  const std::string report = "1 RA3AA 15КЛУБ\r\n2 RA3BB 599\r\n";
+  std::string utf16be = "\xFE\xFF";
+  for (const char c : text::Utf8ToCp1251(report)) {
+    const char16_t unit = text::Cp1251ToUnicode(static_cast<unsigned char>(c));
+    utf16be += static_cast<char>(unit >> 8);
+    utf16be += static_cast<char>(unit & 0xFF);
+  }
+  const std::string club = "\xCA\xCB\xD3\xC1";  // КЛУБ
+  const std::string detail = "15" + club + Blanks(10) + "3" + Blanks(6) + club + Blanks(4) +
+                             "15\r\n599" + Blanks(10) + "5" + Blanks(34) + "\r\n";
+  for (const std::string& file :
+       {text::Utf8ToCp1251(report), report, "\xEF\xBB\xBF" + report, utf16be}) {
+    SCOPED_TRACE(::testing::PrintToString(file));
+    EXPECT_EQ(Run(WriteReport(file), {"3", "QQ9XX", "12"}), std::nullopt);
+    EXPECT_EQ(Result("Ball_OSO.cbr"), detail);
+  }
+}
+
 TEST_F(ScoringRunTest, AsksTheThreeQuestionsInWindows1251) {
   ASSERT_EQ(Run(WriteReport(WorkedExample::Report(true)), {"3", "QQ9XX", "12"}), std::nullopt);
 

@@ -55,10 +55,13 @@ TEST(Cp1251, ReplacesWhatItCannotHoldWithAQuestionMark) {
        "a?b"},  // a stray continuation byte
       {"\xE2\x82"
        "z",
-       "?z"},                 // a sequence cut short
-      {"x\xD0", "x?"},        // cut short by the end of the text
-      {"\xC0\x80", "?"},      // an overlong NUL stays out
-      {"\xE0\x80\x8A", "?"},  // and so does an overlong LF
+       "?z"},                   // a sequence cut short
+      {"x\xD0", "x?"},          // cut short by the end of the text
+      {"\xC0\x80", "??"},       // an overlong NUL stays out: C0 starts nothing
+      {"\xE0\x80\x8A", "???"},  // and so does an overlong LF
+      {"\xED\xA0\x80", "???"},  // an encoded surrogate is no character
+      {"\xF0\x9F\x98", "?"},    // one maximal invalid subsequence, one '?'
+
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.utf8)));

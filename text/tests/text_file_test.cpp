@@ -129,7 +129,7 @@ TEST(Load, NormalisesLineBreaksAndStopsAtTheFirstNul) {
       {"CR only", "a\rb\r", "a\r\nb\r\n"},
       {"LF only", "\n\nx\n", "\r\n\r\nx\r\n"},
       {"byte 0", "ab\0c\r\n"s, "ab"},
-      {"byte-order mark", "\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},
+      {"UTF-8 byte order mark", "\xEF\xBB\xBFx", "x"},
       {"binary", AllBytesButNul(), binary_loaded},
       {"CR LF split by a read", block + "\r\nb", block + "\r\nb"},
       {"lone CR at the end of a read", block + "\rb", block + "\r\nb"},
