@@ -8,8 +8,10 @@
 
 namespace logprep {
 
-void NormaliseReportFile(const std::filesystem::path& raw, const std::filesystem::path& formatted) {
-  std::string report = text::ReadNormalisedText(raw, raw.string(), text::LineDocument::kCapacity);
+void NormaliseReportFile(const std::filesystem::path& raw, const std::filesystem::path& formatted,
+                         std::optional<text::Encoding> encoding) {
+  std::string report =
+      text::ReadNormalisedText(raw, raw.string(), text::LineDocument::kCapacity, encoding);
   NormaliseSeparatorsInPlace(report);
   text::WriteFileReplacing(formatted, formatted.string(), report);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "text/encoding.h"
 
 namespace logprep {
 
 // Loads the raw report, normalises its separators and saves the result, with the pane's load
 // and save and their errors (text::Error), but on the flat text: no window needs its lines.
-void NormaliseReportFile(const std::filesystem::path& raw, const std::filesystem::path& formatted);
+// The raw report is read in `encoding`, or in the one its bytes tell.
+void NormaliseReportFile(const std::filesystem::path& raw, const std::filesystem::path& formatted,
+                         std::optional<text::Encoding> encoding = std::nullopt);
 
 }  // namespace logprep

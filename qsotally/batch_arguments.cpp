@@ -8,12 +8,15 @@
 namespace qsotally {
 
 const char* const kBatchUsage =
-    "Usage: qsotally-batch --column TEXT --call TEXT --zone TEXT [--out DIR] REPORT\n"
+    "Usage: qsotally-batch --column TEXT --call TEXT --zone TEXT [--out DIR]\n"
+    "                      [--encoding NAME] REPORT\n"
     "Scores the formatted report REPORT as the calculator's open-and-score button does, with\n"
     "the three answers given: the column of the received reports, the callsign and the own zone.\n"
     "Writes Ball_OSO.cbr and CALL_itog.cbr, CALL_zone.cbr, CALL_club.cbr into DIR (default: the\n"
     "current folder) and prints the summary line. On an error prints its message and exits 1;\n"
-    "a wrong command line exits 2.\n";
+    "a wrong command line exits 2.\n"
+    "REPORT may be Windows-1251, UTF-8 or UTF-16, told by its bytes; --encoding NAME says\n"
+    "which outright: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8, UTF-16LE or UTF-16BE.\n";
 
 namespace {
 
@@ -32,7 +35,7 @@ std::string Required(const std::optional<std::string>& answer, std::string_view 
 
 std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
     const std::vector<std::string>& arguments) {
-  std::optional<std::string> column, callsign, own_zone, out, report;
+  std::optional<std::string> column, callsign, own_zone, out, encoding, report;
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -51,6 +54,7 @@ std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
     if (argument == "--call") target = &callsign;
     if (argument == "--zone") target = &own_zone;
     if (argument == "--out") target = &out;
+    if (argument == "--encoding") target = &encoding;
     if (target == nullptr) throw UsageError("unknown option " + argument);
     // The value is the next argument whatever it looks like, so "--zone -5" works.
     if (i + 1 == arguments.size()) throw UsageError(argument + " needs a value");
@@ -63,6 +67,13 @@ std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
   parsed.callsign = Required(callsign, "--call");
   parsed.own_zone = Required(own_zone, "--zone");
   if (out) parsed.out = *out;
+  if (encoding) {
+    parsed.encoding = text::EncodingNamed(*encoding);
+    if (!parsed.encoding) {
+      throw UsageError("unknown encoding " + *encoding + "; the names are " +
+                       text::EncodingNames());
+    }
+  }
   parsed.report = *report;
   return parsed;
 }

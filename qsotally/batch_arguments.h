@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "text/encoding.h"
 
 namespace qsotally {
 
@@ -16,6 +19,7 @@ struct BatchArguments {
   std::string own_zone;
   std::filesystem::path out = ".";
   std::filesystem::path report;
+  std::optional<text::Encoding> encoding;  // nothing: told by the report's bytes
 };
 
 struct HelpRequest {};

@@ -18,7 +18,7 @@ std::string Score(const qsotally::BatchArguments& arguments) {
   dialogue.files_to_open.push_back(arguments.report);
   dialogue.answers = {arguments.column, arguments.callsign, arguments.own_zone};
   qsotally::CalculatorState state;
-  qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(arguments.out));
+  qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(arguments.out), arguments.encoding);
   return state.Memo1.Line(state.Memo1.LineCount() - 1);
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -57,6 +58,36 @@ TEST_F(BatchTest, WritesTheNormalisedReport) {
   EXPECT_EQ(stderr_, "");
 }
 
+TEST_F(BatchTest, ReadsTheEncodingItsBytesTellOrTheOneNamed) {
+  const struct {
+    const char* name;
+    std::string raw;
+    std::string options;
+  } cases[] = {
+      {"UTF-16 LE with a mark", "\xFF\xFE\x1F\x04,\0\x1F\x04"s, ""},
+      {"UTF-8 without a mark", "\xD0\x9F,\xD0\x9F", ""},
+      {"KOI8-R named in small letters", "\xF0,\xF0", "--encoding koi8-r "},
+      {"UTF-16BE named", "\x04\x1F\0,\x04\x1F"s, "--encoding UTF-16BE "},
+  };
+  const fs::path in = folder_ / "raw.txt", out = folder_ / "formatted.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(in, std::ios::binary | std::ios::trunc) << c.raw;
+    EXPECT_EQ(Run(c.options + Quoted(in) + " " + Quoted(out)), 0);
+    EXPECT_EQ(ReadFile(out), "\xCF \xCF ");  // П П
+    EXPECT_EQ(stderr_, "");
+  }
+}
+
+TEST_F(BatchTest, RefusesAnUnknownEncodingNamingTheKnownOnes) {
+  EXPECT_EQ(Run("--encoding UTF8 in.txt out.txt"), 2);
+  EXPECT_NE(stderr_.find("logprep-batch: unknown encoding UTF8; the names are CP1251, CP866, "
+                         "KOI8-R, ISO-8859-5, UTF-8, UTF-16LE, UTF-16BE\n"),
+            std::string::npos)
+      << stderr_;
+  EXPECT_FALSE(fs::exists(folder_ / "out.txt"));
+}
+
 TEST_F(BatchTest, ReportsFileErrorsWithAFullStopAndStatusOne) {
   const fs::path in = folder_ / "raw.txt", missing = folder_ / "missing.txt";
   const fs::path unreachable = folder_ / "no-such-folder" / "out.txt";
@@ -72,12 +103,12 @@ TEST_F(BatchTest, ReportsFileErrorsWithAFullStopAndStatusOne) {
 
 TEST_F(BatchTest, AnswersUsageErrorsWithStatusTwoAndHelpWithZero) {
   EXPECT_EQ(Run(""), 2);
-  EXPECT_NE(stderr_.find("usage: logprep-batch IN OUT"), std::string::npos);
+  EXPECT_NE(stderr_.find("usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
   EXPECT_EQ(Run("a b c"), 2);
-  EXPECT_NE(stderr_.find("usage: logprep-batch IN OUT"), std::string::npos);
+  EXPECT_NE(stderr_.find("usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
 
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_NE(stdout_.find("usage: logprep-batch IN OUT"), std::string::npos);
+  EXPECT_NE(stdout_.find("usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
   EXPECT_EQ(stderr_, "");
 }
 

@@ -169,12 +169,50 @@ TEST_F(BatchProgramTest, ErrorsGoToStandardErrorWithTheFilesWrittenSoFar) {
   }
 }
 
+TEST_F(BatchProgramTest, ReadsTheReportInTheEncodingItsBytesTellOrTheOneNamed) {
+  const std::string cp1251 = WorkedExample::Report(true);
+  std::string utf16le = "\xFF\xFE";
+  for (const char c : cp1251) utf16le += std::string{c, '\0'};
+  const struct {
+    const char* name;
+    std::string report;
+    Arguments options;
+  } cases[] = {
+      {"UTF-16 LE with a mark", utf16le, {}},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + cp1251, {}},
+      {"CP866 named", cp1251, {"--encoding", "cp866"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder out;
+    const std::filesystem::path report = scratch_.path() / "report.txt";
+    WriteBytes(report, c.report);
+    Arguments arguments = {"--column",     "3",  "--call", "QQ9XX",
+                           "--zone",       "12", "--out",  out.path().string(),
+                           report.string()};
+    arguments.insert(arguments.begin(), c.options.begin(), c.options.end());
+
+    const Outcome outcome = RunBatch(scratch_.path(), arguments);
+
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(ReadBytes(out.path() / "QQ9XX_itog.cbr"), WorkedExample::Score());
+  }
+}
+
 TEST_F(BatchProgramTest, WrongCommandLineExitsWithTwoAndHelpExplains) {
   const Outcome usage = RunBatch(scratch_.path(), {"--column", "3", "report.txt"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
   EXPECT_NE(usage.err.find("--call is missing"), std::string::npos) << usage.err;
   EXPECT_NE(usage.err.find("Usage: qsotally-batch"), std::string::npos) << usage.err;
+
+  const Outcome encoding = RunBatch(scratch_.path(), {"--column", "3", "--call", "Q", "--zone", "1",
+                                                      "--encoding", "latin1", "report.txt"});
+  EXPECT_EQ(encoding.status, 2);
+  EXPECT_NE(encoding.err.find("unknown encoding latin1; the names are CP1251, CP866, KOI8-R, "
+                              "ISO-8859-5, UTF-8, UTF-16LE, UTF-16BE\n"),
+            std::string::npos)
+      << encoding.err;
 
   const Outcome help = RunBatch(scratch_.path(), {"--help"});
   EXPECT_EQ(help.status, 0);
