@@ -10,11 +10,13 @@
 #include "text/conventions.h"
 #include "text/encoding.h"
 #include "text/errors.h"
+#include "text/version.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: logprep-batch [--encoding NAME] IN OUT\n"
+    "Usage: logprep-batch [--encoding NAME] IN OUT\n"
+    "  or:  logprep-batch --help | --version\n"
     "Loads the raw report IN, turns every run of separators (blank . , ! ?) within a line into\n"
     "one blank, and saves the result as OUT (Windows-1251 bytes, CR LF line breaks).\n"
     "IN may be Windows-1251, UTF-8 or UTF-16, told by its bytes; --encoding NAME says which\n"
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 1 && arguments[0] == "--help") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    std::cout << text::VersionLine("logprep-batch");
     return 0;
   }
   std::optional<text::Encoding> encoding;

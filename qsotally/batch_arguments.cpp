@@ -10,6 +10,7 @@ namespace qsotally {
 const char* const kBatchUsage =
     "Usage: qsotally-batch --column TEXT --call TEXT --zone TEXT [--out DIR]\n"
     "                      [--encoding NAME] REPORT\n"
+    "  or:  qsotally-batch --help | --version\n"
     "Scores the formatted report REPORT as the calculator's open-and-score button does, with\n"
     "the three answers given: the column of the received reports, the callsign and the own zone.\n"
     "Writes Ball_OSO.cbr and CALL_itog.cbr, CALL_zone.cbr, CALL_club.cbr into DIR (default: the\n"
@@ -33,8 +34,7 @@ std::string Required(const std::optional<std::string>& answer, std::string_view 
 
 }  // namespace
 
-std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
-    const std::vector<std::string>& arguments) {
+BatchRequest ParseBatchArguments(const std::vector<std::string>& arguments) {
   std::optional<std::string> column, callsign, own_zone, out, encoding, report;
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -45,6 +45,7 @@ std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
       continue;
     }
     if (argument == "--help") return HelpRequest{};
+    if (argument == "--version") return VersionRequest{};
     if (argument == "--") {
       options_ended = true;
       continue;

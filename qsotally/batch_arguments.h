@@ -23,6 +23,7 @@ struct BatchArguments {
 };
 
 struct HelpRequest {};
+struct VersionRequest {};
 
 // A command line that does not say what to do; what() tells what is wrong.
 class UsageError : public std::runtime_error {
@@ -30,9 +31,10 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+using BatchRequest = std::variant<BatchArguments, HelpRequest, VersionRequest>;
+
 // `arguments` excludes the program name and are UTF-8. Throws UsageError.
-std::variant<BatchArguments, HelpRequest> ParseBatchArguments(
-    const std::vector<std::string>& arguments);
+BatchRequest ParseBatchArguments(const std::vector<std::string>& arguments);
 
 // The few lines --help prints.
 extern const char* const kBatchUsage;

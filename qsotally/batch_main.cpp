@@ -9,6 +9,7 @@
 #include "text/cp1251.h"
 #include "text/errors.h"
 #include "text/scripted_dialogue.h"
+#include "text/version.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string Score(const qsotally::BatchArguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::variant<qsotally::BatchArguments, qsotally::HelpRequest> request;
+  qsotally::BatchRequest request;
   try {
     request = qsotally::ParseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const qsotally::UsageError& error) {
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
   }
   if (std::holds_alternative<qsotally::HelpRequest>(request)) {
     std::cout << qsotally::kBatchUsage;
+    return 0;
+  }
+  if (std::holds_alternative<qsotally::VersionRequest>(request)) {
+    std::cout << text::VersionLine("qsotally-batch");
     return 0;
   }
   try {

@@ -103,12 +103,12 @@ TEST_F(BatchTest, ReportsFileErrorsWithAFullStopAndStatusOne) {
 
 TEST_F(BatchTest, AnswersUsageErrorsWithStatusTwoAndHelpWithZero) {
   EXPECT_EQ(Run(""), 2);
-  EXPECT_NE(stderr_.find("usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
+  EXPECT_NE(stderr_.find("Usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
   EXPECT_EQ(Run("a b c"), 2);
-  EXPECT_NE(stderr_.find("usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
+  EXPECT_NE(stderr_.find("Usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
 
   EXPECT_EQ(Run("--help"), 0);
-  EXPECT_NE(stdout_.find("usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
+  EXPECT_NE(stdout_.find("Usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
   EXPECT_EQ(stderr_, "");
 }
 

@@ -51,6 +51,13 @@ TEST(BatchArguments, HelpWinsOverEverythingElse) {
   }
 }
 
+TEST(BatchArguments, VersionWinsOverWhatFollowsIt) {
+  for (const Arguments& arguments :
+       {Arguments{"--version"}, Arguments{"--zone", "1", "--version", "r.txt", "--help"}}) {
+    EXPECT_TRUE(std::holds_alternative<VersionRequest>(ParseBatchArguments(arguments)));
+  }
+}
+
 TEST(BatchArguments, RefusesIncompleteOrUnknownCommandLines) {
   const struct {
     const char* name;
