@@ -1,7 +1,22 @@
+#include <string_view>
+
 #include "desktop/application.h"
+#include "desktop/help_and_version.h"
 #include "logprep/formatter_window.h"
 
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: logprep [--help | --version]\n"
+    "Opens the report formatter's window. Begin opens a raw report and turns every run of\n"
+    "separators (blank . , ! ?) within a line into one blank; once everything but the lines of\n"
+    "received reports is deleted, Save stores the formatted report that qsotally scores.\n"
+    "The window reads no other argument (Qt's own, such as -platform, still apply).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (desktop::AnswerHelpOrVersion(argc, argv, "logprep", kHelp)) return 0;
   desktop::Application application(argc, argv);
   logprep::TForm1 Form1;
   return application.Run(Form1);

@@ -1,8 +1,24 @@
+#include <string_view>
+
 #include "desktop/application.h"
+#include "desktop/help_and_version.h"
 #include "qsotally/calculator_window.h"
 #include "qsotally/result_folder.h"
 
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: qsotally [--help | --version]\n"
+    "Opens the score calculator's window. Its button \"Открыть отформ.отчёт\" opens a formatted\n"
+    "report, asks for the column of the received reports, the callsign and the own zone, scores\n"
+    "every received exchange, shows the QSO points, zones and clubs worked and the total score,\n"
+    "and writes Ball_OSO.cbr and CALL_itog.cbr, CALL_zone.cbr, CALL_club.cbr into ~/drive_c.\n"
+    "The window reads no other argument (Qt's own, such as -platform, still apply).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (desktop::AnswerHelpOrVersion(argc, argv, "qsotally", kHelp)) return 0;
   desktop::Application application(argc, argv);
   qsotally::TForm1 Form1(qsotally::ResultFolder::InHome());
   return application.Run(Form1);
