@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "desktop/design.h"
+#include "desktop/program_icon.h"
 #include "desktop/window_dialogue.h"
 
 namespace logprep {
@@ -19,6 +20,7 @@ constexpr int kControlFontHeight = 13;
 
 TForm1::TForm1() {
   BindTitle(state_.title);
+  setWindowIcon(desktop::ProgramIcon(QStringLiteral("logprep")));
   resize(desktop::ClientSizeFor(kOuterSize));
   desktop::SetBackground(*this, desktop::kSilver);
   setFont(desktop::DesignFont(kWindowFontHeight, false));

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "desktop/design.h"
+#include "desktop/program_icon.h"
 #include "desktop/window_dialogue.h"
 
 namespace qsotally {
@@ -30,6 +31,7 @@ constexpr int kScoreFontHeight = 19;
 TForm1::TForm1(ResultFolder results) : results_(std::move(results)) {
   state_.title = kTitle;
   BindTitle(state_.title);
+  setWindowIcon(desktop::ProgramIcon(QStringLiteral("qsotally")));
   resize(desktop::ClientSizeFor(kOuterSize));
   desktop::SetBackground(*this, desktop::kSilver);
   setFont(desktop::DesignFont(kWindowFontHeight, false));

@@ -84,6 +84,13 @@ TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
   EXPECT_EQ(tab_order, (std::vector<std::string>{"Button1", "Memo1", "Button2", "Button3"}));
 }
 
+TEST(FormatterWindow, CarriesItsIconAtEveryRenderedSize) {
+  TForm1 form;
+  const QList<QSize> sizes = form.windowIcon().availableSizes();
+  EXPECT_EQ(sizes.size(), 4);
+  for (int size : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
 class FormatterWindowTest : public testing::Test {
  protected:
   fs::path Path(const char* name) const { return fs::path(folder_.path().toStdString()) / name; }

@@ -136,6 +136,12 @@ TEST_F(CalculatorWindow, StartsAsDesigned) {
   EXPECT_EQ(tab_order, designed_order);
 }
 
+TEST_F(CalculatorWindow, CarriesItsIconAtEveryRenderedSize) {
+  const QList<QSize> sizes = form.windowIcon().availableSizes();
+  EXPECT_EQ(sizes.size(), 4);
+  for (int size : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
 TEST_F(CalculatorWindow, LabelsCarryTheirCaptionsWhereDesigned) {
   const struct {
     const char* name;
