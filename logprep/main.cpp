@@ -1,3 +1,4 @@
+#include <iostream>
 #include <string_view>
 
 #include "desktop/application.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (desktop::AnswerHelpOrVersion(argc, argv, "logprep", kHelp)) return 0;
+  if (desktop::AnswerHelpOrVersion(argc, argv, "logprep", kHelp, std::cout)) return 0;
   desktop::Application application(argc, argv);
   logprep::TForm1 Form1;
   return application.Run(Form1);

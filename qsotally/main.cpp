@@ -1,3 +1,4 @@
+#include <iostream>
 #include <string_view>
 
 #include "desktop/application.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (desktop::AnswerHelpOrVersion(argc, argv, "qsotally", kHelp)) return 0;
+  if (desktop::AnswerHelpOrVersion(argc, argv, "qsotally", kHelp, std::cout)) return 0;
   desktop::Application application(argc, argv);
   qsotally::TForm1 Form1(qsotally::ResultFolder::InHome());
   return application.Run(Form1);
