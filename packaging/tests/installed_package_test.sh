@@ -11,10 +11,10 @@ deb_folder=$(cd "$(dirname "$1")" && pwd)
 deb_name=$(basename "$1")
 fixtures=$(cd "$(dirname "$0")" && pwd)/worked_example
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+apt=()
+[ "$(id -u)" -ne 0 ] && apt=(sudo)
 # Other sessions may be running apt on this machine: wait for their locks instead of failing.
-apt=($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq)
+apt+=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq)
 results=$(mktemp -d)
 cleanup() {
   "${apt[@]}" purge "$package" >/dev/null
