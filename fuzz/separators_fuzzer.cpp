@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "fuzz/literal_rules.h"
+#include "logprep/report_formatting.h"
 #include "logprep/separators.h"
-#include "text/line_document.h"
 
 namespace {
 
@@ -43,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(once == NormaliseInTwoPasses(input), "equals the two literal passes");
   Require(logprep::WithNormalisedSeparators(once) == once, "normalising twice changes nothing");
 
-  text::LineDocument pane(input);
-  const std::string before = pane.Text();
-  logprep::NormaliseSeparators(pane);
-  Require(pane.Text() == logprep::WithNormalisedSeparators(before), "the pane gets the result");
+  // Begin's whole rule, Cabrillo logs included: a second pass changes nothing.
+  const std::string begun = logprep::FormatReport(input).text;
+  Require(logprep::FormatReport(begun).text == begun, "a second Begin changes nothing");
   return 0;
 }

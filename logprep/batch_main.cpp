@@ -19,6 +19,7 @@ constexpr std::string_view kUsage =
     "  or:  logprep-batch --help | --version\n"
     "Loads the raw report IN, turns every run of separators (blank . , ! ?) within a line into\n"
     "one blank, and saves the result as OUT (Windows-1251 bytes, CR LF line breaks).\n"
+    "A Cabrillo log (START-OF-LOG: first) keeps only its QSO: lines.\n"
     "IN may be Windows-1251, UTF-8 or UTF-16, told by its bytes; --encoding NAME says which\n"
     "outright: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8, UTF-16LE or UTF-16BE.\n";
 
@@ -50,7 +51,10 @@ int main(int argc, char** argv) {
   }
   if (arguments.size() != 2) return UsageError("expects two files, IN and OUT");
   try {
-    logprep::NormaliseReportFile(arguments[0], arguments[1], encoding);
+    const auto qso_lines = logprep::FormatReportFile(arguments[0], arguments[1], encoding);
+    if (qso_lines) {
+      std::cerr << "logprep-batch: kept " << *qso_lines << " QSO lines of a Cabrillo log\n";
+    }
   } catch (const text::Error& error) {
     std::cerr << text::WithFullStop(error.what()) << '\n';
     return 1;

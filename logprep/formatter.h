@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,16 +25,24 @@ inline constexpr std::string_view kInstructionMessage =
 struct FormatterState {
   std::string title{kWindowTitle};        // UTF-8: the current file once one is opened or saved
   text::LineDocument Memo1{"Memo1\r\n"};  // the report pane
+  // What Save offers after Begin kept the QSO lines of a Cabrillo log, until the next Begin:
+  // a name beside the log, so that the log itself is never offered for overwriting.
+  std::optional<std::string> qso_lines_file;
 };
 
-// One press of Begin: open a report (the dialog may be cancelled), normalise the pane's
-// separators and show the instruction. The title becomes the chosen path before the load, so
-// it stays even when the load fails. A failure throws text::Error and skips the
-// normalisation and the message.
+// One press of Begin: open a report (the dialog may be cancelled), format the pane's text
+// (FormatReport) and show the instruction. The title becomes the chosen path before the load,
+// so it stays even when the load fails. A failure throws text::Error and skips the
+// formatting and the message.
 void Begin(FormatterState& state, text::OperatorDialogue& dialogue);
 
-// One press of Save: the save dialog offers the title; the pane's text is written byte for
-// byte, and only then does the title become the saved path. Cancelling changes nothing.
+// One press of Save: the save dialog offers the title (or, after a Cabrillo log, the file
+// for its QSO lines); the pane's text is written byte for byte, and only then does the title
+// become the saved path. Cancelling changes nothing.
 void Save(FormatterState& state, text::OperatorDialogue& dialogue);
+
+// The file beside a log for its QSO lines: its extension replaced by "_qso.txt"
+// (LZ1ABC.cbr gives LZ1ABC_qso.txt). Names and results are UTF-8.
+std::string QsoLinesFileFor(std::string_view log);
 
 }  // namespace logprep

@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "logprep/separators.h"
+#include "logprep/report_formatting.h"
 #include "text/line_document.h"
 #include "text/text_file.h"
 
 namespace logprep {
 
-void NormaliseReportFile(const std::filesystem::path& raw, const std::filesystem::path& formatted,
-                         std::optional<text::Encoding> encoding) {
-  std::string report =
-      text::ReadNormalisedText(raw, raw.string(), text::LineDocument::kCapacity, encoding);
-  NormaliseSeparatorsInPlace(report);
-  text::WriteFileReplacing(formatted, formatted.string(), report);
+std::optional<std::size_t> FormatReportFile(const std::filesystem::path& raw,
+                                            const std::filesystem::path& formatted,
+                                            std::optional<text::Encoding> encoding) {
+  const FormattedReport report = FormatReport(
+      text::ReadNormalisedText(raw, raw.string(), text::LineDocument::kCapacity, encoding));
+  text::WriteFileReplacing(formatted, formatted.string(), report.text);
+  return report.cabrillo_qso_lines;
 }
 
 }  // namespace logprep

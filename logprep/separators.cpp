@@ -49,10 +49,4 @@ std::string WithNormalisedSeparators(std::string_view text) {
   return result;
 }
 
-void NormaliseSeparators(text::LineDocument& pane) {
-  std::string text = pane.Text();
-  NormaliseSeparatorsInPlace(text);
-  pane.SetText(text);
-}
-
 }  // namespace logprep

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "text/line_document.h"
-
 namespace logprep {
 
 // Turns every run of separators (blank . , ! ?) inside a line into one blank, removes the run
@@ -16,8 +14,5 @@ void NormaliseSeparatorsInPlace(std::string& text);
 
 // The same as a pure function.
 std::string WithNormalisedSeparators(std::string_view text);
-
-// Rewrites the pane's whole text as above; lone CR and LF stay untouched.
-void NormaliseSeparators(text::LineDocument& pane);
 
 }  // namespace logprep

@@ -2,13 +2,14 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "text/cp1251.h"
 
 namespace qsotally {
 
 const char* const kBatchUsage =
-    "Usage: qsotally-batch --column TEXT --call TEXT --zone TEXT [--out DIR]\n"
+    "Usage: qsotally-batch --column TEXT|auto --call TEXT --zone TEXT [--out DIR]\n"
     "                      [--encoding NAME] REPORT\n"
     "  or:  qsotally-batch --help | --version\n"
     "Scores the formatted report REPORT as the calculator's open-and-score button does, with\n"
@@ -16,6 +17,8 @@ const char* const kBatchUsage =
     "Writes Ball_OSO.cbr and CALL_itog.cbr, CALL_zone.cbr, CALL_club.cbr into DIR (default: the\n"
     "current folder) and prints the summary line. On an error prints its message and exits 1;\n"
     "a wrong command line exits 2.\n"
+    "--column auto takes the column of the received exchange that a report of Cabrillo QSO:\n"
+    "lines suggests, and names it on standard error.\n"
     "REPORT may be Windows-1251, UTF-8 or UTF-16, told by its bytes; --encoding NAME says\n"
     "which outright: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8, UTF-16LE or UTF-16BE.\n";
 
@@ -64,7 +67,9 @@ BatchRequest ParseBatchArguments(const std::vector<std::string>& arguments) {
   if (!report) throw UsageError("REPORT is missing");
 
   BatchArguments parsed;
-  parsed.column = Required(column, "--column");
+  if (std::string answer = Required(column, "--column"); answer != "auto") {
+    parsed.column = std::move(answer);
+  }
   parsed.callsign = Required(callsign, "--call");
   parsed.own_zone = Required(own_zone, "--zone");
   if (out) parsed.out = *out;

@@ -14,7 +14,7 @@ namespace qsotally {
 // What qsotally-batch was asked to do. The three answers are Windows-1251, as if typed at the
 // prompts; the paths are native.
 struct BatchArguments {
-  std::string column;
+  std::optional<std::string> column;  // nothing: --column auto, the suggested column
   std::string callsign;
   std::string own_zone;
   std::filesystem::path out = ".";

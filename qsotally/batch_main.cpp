@@ -1,25 +1,41 @@
 // qsotally-batch: the calculator's scoring run from the command line.
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "qsotally/batch_arguments.h"
+#include "qsotally/column_suggestion.h"
 #include "qsotally/scoring_run.h"
 #include "text/conventions.h"
 #include "text/cp1251.h"
+#include "text/decimal.h"
 #include "text/errors.h"
 #include "text/scripted_dialogue.h"
 #include "text/version.h"
 
 namespace {
 
-// The summary line: the last line a completed run leaves in the report pane.
+// Gives the summary line, the last line a completed run leaves in the report pane. The report
+// is loaded as the open dialog's choice would be, so that its column can be suggested before
+// the prompts; the run then scores what the pane holds.
 std::string Score(const qsotally::BatchArguments& arguments) {
-  text::ScriptedDialogue dialogue;
-  dialogue.files_to_open.push_back(arguments.report);
-  dialogue.answers = {arguments.column, arguments.callsign, arguments.own_zone};
   qsotally::CalculatorState state;
-  qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(arguments.out), arguments.encoding);
+  state.Memo1.Load(arguments.report, arguments.encoding);
+  std::string column;
+  if (arguments.column) {
+    column = *arguments.column;
+  } else {
+    const std::optional<std::int32_t> suggested = qsotally::SuggestedColumn(state.Memo1);
+    if (!suggested) throw text::Error("No column of the received exchange can be suggested.");
+    column = text::IntToStr(*suggested);
+    std::cerr << "qsotally-batch: column " << column << '\n';
+  }
+  text::ScriptedDialogue dialogue;
+  dialogue.files_to_open.push_back(std::nullopt);
+  dialogue.answers = {column, arguments.callsign, arguments.own_zone};
+  qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(arguments.out));
   return state.Memo1.Line(state.Memo1.LineCount() - 1);
 }
 

@@ -15,5 +15,5 @@ add_project_test(qsotally_run_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/batch_test.cpp
   LIBS qsotally_run)
 target_compile_definitions(qsotally_run_tests PRIVATE
-  QSOTALLY_BATCH="$<TARGET_FILE:qsotally-batch>")
+  QSOTALLY_BATCH="$<TARGET_FILE:qsotally-batch>" TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
 add_dependencies(qsotally_run_tests qsotally-batch)

@@ -5,6 +5,7 @@
 
 #include "qsotally/classification.h"
 #include "qsotally/column_picker.h"
+#include "qsotally/column_suggestion.h"
 #include "qsotally/tallies.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
@@ -41,12 +42,11 @@ struct Answers {
   std::string own_zone;
 };
 
-void OpenReport(CalculatorState& state, text::OperatorDialogue& dialogue,
-                std::optional<text::Encoding> encoding) {
+void OpenReport(CalculatorState& state, text::OperatorDialogue& dialogue) {
   const std::optional<std::filesystem::path> chosen = dialogue.ChooseFileToOpen();
   if (!chosen) return;  // the run scores whatever the report pane holds
   state.title = chosen->string();
-  state.Memo1.Load(*chosen, encoding);
+  state.Memo1.Load(*chosen);
 }
 
 void ClearFields(CalculatorState& state) {
@@ -56,9 +56,14 @@ void ClearFields(CalculatorState& state) {
   }
 }
 
-// The three prompts; nothing when the operator does not confirm one of them.
+// The three prompts; nothing when the operator does not confirm one of them. For a report of
+// Cabrillo QSO lines the column prompt offers the suggested column, for the operator to
+// confirm or replace.
 std::optional<Answers> AskAnswers(CalculatorState& state, text::OperatorDialogue& dialogue) {
   Answers answers;
+  if (const std::optional<std::int32_t> column = SuggestedColumn(state.Memo1)) {
+    answers.column = text::IntToStr(*column);
+  }
   if (!dialogue.InputQuery(PromptTitle(), ColumnPrompt(), answers.column)) return std::nullopt;
   if (!dialogue.InputQuery(PromptTitle(), CallsignPrompt(), answers.callsign)) {
     return std::nullopt;
@@ -107,8 +112,8 @@ std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals) {
 }
 
 void RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
-                const ResultFolder& results, std::optional<text::Encoding> report_encoding) {
-  OpenReport(state, dialogue, report_encoding);
+                const ResultFolder& results) {
+  OpenReport(state, dialogue);
   state.Memo1.NormaliseLineBreaks();
   ClearFields(state);
   const std::optional<Answers> answers = AskAnswers(state, dialogue);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "qsotally/result_folder.h"
-#include "text/encoding.h"
 #include "text/line_document.h"
 #include "text/operator_dialogue.h"
 
@@ -39,10 +37,8 @@ std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals);
 // One press of the open-and-score button: open a report (optional), ask the column, the
 // callsign and the own zone, score, show the totals and write the four result files into
 // `results`. A cancelled prompt ends it quietly; a failure throws text::Error and leaves
-// the state as the finished steps left it. The report is read in `report_encoding`, or in
-// the one its bytes tell.
+// the state as the finished steps left it.
 void RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
-                const ResultFolder& results,
-                std::optional<text::Encoding> report_encoding = std::nullopt);
+                const ResultFolder& results);
 
 }  // namespace qsotally

@@ -11,3 +11,5 @@ add_project_test(qsotally_window_tests
   LIBS qsotally_window desktop_test_support
   OWN_MAIN
   ENV QT_QPA_PLATFORM=offscreen)
+target_compile_definitions(qsotally_window_tests PRIVATE
+  TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata")

@@ -28,6 +28,7 @@ bool ScriptedDialogue::InputQuery(std::string_view caption, std::string_view pro
                                   std::string& value) {
   captions.emplace_back(caption);
   prompts.emplace_back(prompt);
+  presets.push_back(value);
   const std::optional<std::string> answer = TakeNext(answers, "InputQuery");
   if (!answer) return false;
   value = *answer;

@@ -22,6 +22,7 @@ class ScriptedDialogue : public OperatorDialogue {
 
   std::vector<std::string> prompts;       // the prompts InputQuery was asked with
   std::vector<std::string> captions;      // and their captions
+  std::vector<std::string> presets;       // and the text each one's field started with
   std::vector<std::string> save_presets;  // what the save dialog was preset with
   std::vector<std::string> messages;      // what ShowMessage showed
 

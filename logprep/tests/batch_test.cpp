@@ -88,6 +88,20 @@ TEST_F(BatchTest, RefusesAnUnknownEncodingNamingTheKnownOnes) {
   EXPECT_FALSE(fs::exists(folder_ / "out.txt"));
 }
 
+TEST_F(BatchTest, KeepsTheQsoLinesOfACabrilloLogAndSaysHowMany) {
+  const fs::path cabrillo = fs::path(TESTDATA_DIR) / "cabrillo";
+  const fs::path out = folder_ / "RA3ABC_qso.txt";
+
+  EXPECT_EQ(Run(Quoted(cabrillo / "RA3ABC.cbr") + " " + Quoted(out)), 0);
+  EXPECT_EQ(ReadFile(out), ReadFile(cabrillo / "RA3ABC_qso.txt"));
+  EXPECT_EQ(stderr_, "logprep-batch: kept 4 QSO lines of a Cabrillo log\n");
+
+  // Its result is a formatted report like any other: formatting it again changes nothing.
+  EXPECT_EQ(Run(Quoted(out) + " " + Quoted(out)), 0);
+  EXPECT_EQ(ReadFile(out), ReadFile(cabrillo / "RA3ABC_qso.txt"));
+  EXPECT_EQ(stderr_, "");
+}
+
 TEST_F(BatchTest, ReportsFileErrorsWithAFullStopAndStatusOne) {
   const fs::path in = folder_ / "raw.txt", missing = folder_ / "missing.txt";
   const fs::path unreachable = folder_ / "no-such-folder" / "out.txt";

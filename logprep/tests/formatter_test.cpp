@@ -74,6 +74,34 @@ TEST_F(FormatterTest, BeginReadsAUtf16ReportAsItsWindows1251Text) {
   EXPECT_EQ(state_.Memo1.Text(), "\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0 \r\n599 ");
 }
 
+TEST_F(FormatterTest, AfterACabrilloLogSaveOffersAFileBesideItUntilTheNextBegin) {
+  const fs::path log = folder_ / "RA3ABC.cbr";
+  fs::copy_file(fs::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC.cbr", log);
+  const std::string original = ReadFile(log);
+  dialogue_.files_to_open = {log, std::nullopt};
+  dialogue_.files_to_save = {std::nullopt, std::nullopt};
+
+  Begin(state_, dialogue_);
+  EXPECT_EQ(state_.Memo1.Text(), ReadFile(fs::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt"));
+  EXPECT_EQ(state_.title, log.string());
+  Save(state_, dialogue_);
+  // A second Begin finds no Cabrillo log any more: the pane and the offer go back to before.
+  Begin(state_, dialogue_);
+  Save(state_, dialogue_);
+
+  EXPECT_EQ(dialogue_.save_presets,
+            (std::vector<std::string>{(folder_ / "RA3ABC_qso.txt").string(), log.string()}));
+  EXPECT_EQ(dialogue_.messages.size(), 2u);
+  EXPECT_EQ(ReadFile(log), original);
+}
+
+TEST_F(FormatterTest, NamesTheFileForTheQsoLinesBesideTheLog) {
+  EXPECT_EQ(QsoLinesFileFor("/logs/LZ1ABC.cbr"), "/logs/LZ1ABC_qso.txt");
+  EXPECT_EQ(QsoLinesFileFor("/logs/LZ1ABC.2026.log"), "/logs/LZ1ABC.2026_qso.txt");
+  EXPECT_EQ(QsoLinesFileFor("/logs/LZ1ABC"), "/logs/LZ1ABC_qso.txt");
+  EXPECT_EQ(QsoLinesFileFor("LZ1ABC.cbr"), "LZ1ABC_qso.txt");
+}
+
 TEST_F(FormatterTest, BeginCancelledNormalisesThePaneAsItIsAndAgainChangesNothing) {
   dialogue_.files_to_open = {std::nullopt, std::nullopt};
 

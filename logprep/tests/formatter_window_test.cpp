@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +155,31 @@ TEST_F(FormatterWindowTest, SaveWritesWhatThePaneShowsAndTitlesTheWindowWithIt) 
 
   EXPECT_EQ(ReadFile(out), "Memo1\r\n\xC6\xF3\xEA");
   EXPECT_EQ(form_.windowTitle(), QString::fromStdString(out.string()));
+}
+
+// Begin, Enter at the instruction, Save and Enter: the QSO lines land beside the log, which
+// stays as it was.
+TEST_F(FormatterWindowTest, ACabrilloLogGoesToAFileBesideItThroughTheRealDialogs) {
+  const fs::path fixtures = fs::path(TESTDATA_DIR) / "cabrillo";
+  const fs::path log = Path("RA3ABC.cbr");
+  fs::copy_file(fixtures / "RA3ABC.cbr", log);
+  no_other_dialogs_.Then(desktop::testing::ChooseFile(QString::fromStdString(log.string())))
+      .Then(desktop::testing::Press(Qt::Key_Return))
+      .Then([&](QWidget& dialog) {
+        const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "RA3ABC_qso.txt");
+        EXPECT_EQ(static_cast<QFileDialog&>(dialog).directory().absolutePath(),
+                  QString::fromStdString(log.parent_path().string()));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+      });
+
+  Control<QPushButton>(form_, "Button1").click();
+  Control<QPushButton>(form_, "Button2").click();
+
+  EXPECT_EQ(ReadFile(Path("RA3ABC_qso.txt")), ReadFile(fixtures / "RA3ABC_qso.txt"));
+  EXPECT_EQ(ReadFile(log), ReadFile(fixtures / "RA3ABC.cbr"));
+  EXPECT_EQ(form_.windowTitle(), QString::fromStdString(Path("RA3ABC_qso.txt").string()));
 }
 
 TEST_F(FormatterWindowTest, ExitClosesTheWindow) {

@@ -46,12 +46,6 @@ TEST(WithNormalisedSeparators, KeepsCyrillicAndOtherHighBytes) {
   EXPECT_EQ(WithNormalisedSeparators(input), "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0 \x98\xa0 ");
 }
 
-TEST(NormaliseSeparators, RewritesThePaneAndLeavesLoneLineBreaksAlone) {
-  text::LineDocument pane("..a,\nb\r!");
-  NormaliseSeparators(pane);
-  EXPECT_EQ(pane.Text(), "a \nb\r ");
-}
-
 bool IsSeparator(char c) { return std::string_view(" .,!?").find(c) != std::string_view::npos; }
 
 // The two passes exactly as described step by step, rescans and all; nothing when a step

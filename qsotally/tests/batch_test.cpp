@@ -28,6 +28,10 @@ TEST(BatchArguments, TakesTheAnswersInWindows1251AndTheReport) {
   ASSERT_TRUE(std::holds_alternative<BatchArguments>(parsed));
   const BatchArguments& arguments = std::get<BatchArguments>(parsed);
   EXPECT_EQ(arguments.column, "3 ");
+  EXPECT_EQ(std::get<BatchArguments>(
+                ParseBatchArguments({"r.txt", "--column", "auto", "--call", "Q", "--zone", "1"}))
+                .column,
+            std::nullopt);
   EXPECT_EQ(arguments.callsign, "\xCF\xA8\xD1");
   EXPECT_EQ(arguments.own_zone, "-5");
   EXPECT_EQ(arguments.out, "results");
@@ -204,6 +208,28 @@ TEST_F(BatchProgramTest, ReadsTheReportInTheEncodingItsBytesTellOrTheOneNamed) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(ReadBytes(out.path() / "QQ9XX_itog.cbr"), WorkedExample::Score());
   }
+}
+
+TEST_F(BatchProgramTest, AutoColumnScoresQsoLinesAndRefusesAnyOtherReport) {
+  const std::filesystem::path qso_lines =
+      std::filesystem::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt";
+  ScratchFolder out;
+
+  const Outcome suggested =
+      RunBatch(scratch_.path(), {"--column", "auto", "--call", "RA3ABC", "--zone", "16", "--out",
+                                 out.path().string(), qso_lines.string()});
+  EXPECT_EQ(suggested.status, 0);
+  EXPECT_EQ(suggested.err, "qsotally-batch: column 11\n");
+  EXPECT_EQ(suggested.out, "RA3ABC   8  ball for QSO   3   zone  3  club          Itog:  48\n");
+
+  ScratchFolder none;
+  const Outcome refused =
+      RunBatch(scratch_.path(), {"--column", "auto", "--call", "QQ9XX", "--zone", "12", "--out",
+                                 none.path().string(), WriteReport().string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "No column of the received exchange can be suggested.\n");
+  EXPECT_EQ(FileNames(none.path()), std::vector<std::string>{});
 }
 
 TEST_F(BatchProgramTest, WrongCommandLineExitsWithTwoAndHelpExplains) {

@@ -227,6 +227,29 @@ TEST_F(CalculatorWindow, ScoresTheWorkedExampleThroughTheRealDialogs) {
   EXPECT_EQ(ReadBytes(ResultFile("QQ9XX_itog.cbr")), WorkedExample::Score());
 }
 
+// For a report of Cabrillo QSO lines, Enter at the column prompt takes the suggested column.
+TEST_F(CalculatorWindow, OffersTheSuggestedColumnForAReportOfQsoLines) {
+  const std::filesystem::path report =
+      std::filesystem::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt";
+  ModalDriver operator_;
+  operator_.Then(desktop::testing::ChooseFile(QString::fromStdString(report.string())))
+      .Then([](QWidget& prompt) {
+        const auto* field = prompt.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), "11");
+        EXPECT_EQ(field->selectedText(), "11");
+        desktop::testing::Press(Qt::Key_Return)(prompt);
+      })
+      .Then(desktop::testing::TypeAndEnter("RA3ABC"))
+      .Then(desktop::testing::TypeAndEnter("16"));
+  Press("Button1");
+
+  EXPECT_EQ(FieldText("Edit5"), "48");
+  EXPECT_EQ(FileNames(results.path() / "drive_c"),
+            (std::vector<std::string>{"Ball_OSO.cbr", "RA3ABC_club.cbr", "RA3ABC_itog.cbr",
+                                      "RA3ABC_zone.cbr"}));
+}
+
 TEST_F(CalculatorWindow, OpensAReportWhosePathWindows1251CannotHold) {
   const QString folder =
       QString::fromStdString(reports.path().string()) + QString::fromUtf8("/отчёты 中文");

@@ -119,6 +119,22 @@ TEST_F(ScoringRunTest, ScoresAReportInAnyEncodingItsBytesTell) {
   }
 }
 
+// Confirming the offered column scores a report of Cabrillo QSO lines.
+TEST_F(ScoringRunTest, OffersTheSuggestedColumnOnlyForAReportOfQsoLines) {
+  const std::filesystem::path qso_lines =
+      std::filesystem::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt";
+  EXPECT_EQ(Run(qso_lines, {"11", "RA3ABC", "16"}), std::nullopt);
+  EXPECT_EQ(dialogue_.presets, (Names{"11", "", ""}));
+  EXPECT_EQ(state_.Memo1.Line(4),
+            "RA3ABC   8  ball for QSO   3   zone  3  club          Itog:  48");
+
+  // One line that is not a QSO line, and the prompt starts empty as before.
+  dialogue_.presets.clear();
+  EXPECT_EQ(Run(WriteReport(ReadBytes(qso_lines) + "\r\n1 QQ1AA 12001"), {std::nullopt}),
+            std::nullopt);
+  EXPECT_EQ(dialogue_.presets, Names{""});
+}
+
 TEST_F(ScoringRunTest, AsksTheThreeQuestionsInWindows1251) {
   ASSERT_EQ(Run(WriteReport(WorkedExample::Report(true)), {"3", "QQ9XX", "12"}), std::nullopt);
 

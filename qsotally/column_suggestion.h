@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "text/line_document.h"
+
+namespace qsotally {
+
+// The column that a QSO line of a Cabrillo log votes for: of its non-empty blank-separated
+// fields after the first five (QSO:, frequency, mode, date, time), a trailing single digit is
+// dropped from an odd count as a transmitter number; an even count of at least 4 is the sent
+// exchange and the received one, in halves, and the vote goes to the column at which the
+// column picker finds the last field. Nothing when the line does not vote.
+std::optional<std::int32_t> ColumnVotedBy(std::string_view line);
+
+// The column of the received exchange for a report of QSO lines: the one most of its lines
+// vote for, the smaller on a tie. Nothing unless the report holds a non-empty line, every
+// non-empty line is a QSO line (text::IsQsoLine), and some line votes.
+std::optional<std::int32_t> SuggestedColumn(const text::LineDocument& report);
+
+}  // namespace qsotally

@@ -1,0 +1,64 @@
+#include "text/cabrillo.h"
+
+#include <algorithm>
+
+namespace text {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view WithoutLeadingBlanks(std::string_view line) {
+  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  return line;
+}
+
+bool BeginsWithTag(std::string_view line, std::string_view tag) {
+  line = WithoutLeadingBlanks(line);
+  return line.size() >= tag.size() &&
+         std::equal(tag.begin(), tag.end(), line.begin(), [](char expected, char c) {
+           return expected == (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+         });
+}
+
+// Calls visit(line) for each line of the text, cut at CR LF, until it returns false.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+  while (!text.empty()) {
+    const std::size_t end = text.find(kLineBreak);
+    if (!visit(text.substr(0, end))) return;
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + kLineBreak.size());
+  }
+}
+
+}  // namespace
+
+bool IsCabrilloLog(std::string_view text) {
+  bool cabrillo = false;
+  ForEachLine(text, [&](std::string_view line) {
+    if (WithoutLeadingBlanks(line).empty()) return true;
+    cabrillo = BeginsWithTag(line, "START-OF-LOG:");
+    return false;
+  });
+  return cabrillo;
+}
+
+bool IsQsoLine(std::string_view line) { return BeginsWithTag(line, "QSO:"); }
+
+std::string QsoLinesOf(std::string_view log, std::size_t& count) {
+  std::string lines;
+  count = 0;
+  ForEachLine(log, [&](std::string_view line) {
+    if (!IsQsoLine(line)) return true;
+    if (count++ > 0) lines += kLineBreak;
+    const std::size_t start = lines.size();
+    lines += WithoutLeadingBlanks(line);
+    std::replace(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), '\t', ' ');
+    return true;
+  });
+  return lines;
+}
+
+}  // namespace text

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// What a Cabrillo log looks like: a header of tag lines after "START-OF-LOG:", one "QSO:"
+// line per contact, and "END-OF-LOG:". Tags are matched in any case, and a tab counts as a
+// blank, as some loggers separate the fields with tabs.
+
+// Whether the text's first line that holds anything but blanks begins, leading blanks
+// aside, with "START-OF-LOG:".
+bool IsCabrilloLog(std::string_view text);
+
+// Whether the line begins, leading blanks aside, with "QSO:" (so "X-QSO:" lines are not).
+bool IsQsoLine(std::string_view line);
+
+// The QSO lines of a log, in order, each with its tabs made blanks and its leading blanks
+// dropped, joined by CR LF with no line break after the last; `count` gets how many.
+std::string QsoLinesOf(std::string_view log, std::size_t& count);
+
+}  // namespace text

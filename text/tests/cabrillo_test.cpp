@@ -1,0 +1,50 @@
+#include "text/cabrillo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace text {
+namespace {
+
+TEST(Cabrillo, RecognisesALogByItsFirstLineThatHoldsAnything) {
+  const struct {
+    const char* text;
+    bool cabrillo;
+  } cases[] = {
+      {"START-OF-LOG: 3.0\r\nCALLSIGN: RA3ABC", true},
+      {"\r\n  \r\n \tstart-of-log:2.0", true},
+      {"Start-Of-Log:", true},
+      {"X START-OF-LOG: 3.0", false},
+      {"CALLSIGN: RA3ABC\r\nSTART-OF-LOG: 3.0", false},
+      {"START-OF-LOG 3.0", false},
+      {"", false},
+      {"  \r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsCabrilloLog(c.text), c.cabrillo);
+  }
+}
+
+TEST(Cabrillo, KnowsAQsoLineInAnyCaseAfterLeadingBlanks) {
+  EXPECT_TRUE(IsQsoLine("QSO: 14012 CW"));
+  EXPECT_TRUE(IsQsoLine("  \tqso:14012"));
+  EXPECT_FALSE(IsQsoLine("X-QSO: 14012 CW"));
+  EXPECT_FALSE(IsQsoLine("QSO 14012"));
+  EXPECT_FALSE(IsQsoLine(""));
+}
+
+TEST(Cabrillo, KeepsTheQsoLinesWithTabsMadeBlanksAndNoLeadingBlanks) {
+  std::size_t count = 99;
+  EXPECT_EQ(QsoLinesOf("START-OF-LOG: 3.0\r\nQSO: 1\tA\r\nX-QSO: 2\r\n  QSO: 3 B\r\n"
+                       "\t qso:\t4\r\nEND-OF-LOG:\r\n",
+                       count),
+            "QSO: 1 A\r\nQSO: 3 B\r\nqso: 4");
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(QsoLinesOf("START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n", count), "");
+  EXPECT_EQ(count, 0u);
+}
+
+}  // namespace
+}  // namespace text
