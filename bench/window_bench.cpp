@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     window.totals_painted = std::min(window.totals_painted, times.totals_painted);
     window.panes_complete = std::min(window.panes_complete, times.panes_complete);
   }
-  const int lines = form.state().Memo1.LineCount();
+  const int lines = form.state().report.LineCount();
 
   auto& pane = *form.findChild<QPlainTextEdit*>("Memo1");
   pane.setFocus();

@@ -68,20 +68,20 @@ void ExpectOutcome(const BadRun& run, const ScratchFolder& scratch, const Scored
   const qsotally::CalculatorState& state = scored.state;
   EXPECT_EQ(scored.message, run.message);
   if (!run.message.empty()) {
-    EXPECT_EQ(state.Edit1 + state.Edit3 + state.Edit4 + state.Edit5,
+    EXPECT_EQ(state.total_points + state.zones_worked + state.clubs_worked + state.total_score,
               kField + kField + kField + kField);
     EXPECT_FALSE(fs::exists(scratch / "results")) << "no file is written";
     return;
   }
-  EXPECT_EQ((std::vector<std::string>{state.Edit1, state.Edit3, state.Edit4, state.Edit5}),
+  EXPECT_EQ((std::vector<std::string>{state.total_points, state.zones_worked, state.clubs_worked, state.total_score}),
             run.totals);
-  EXPECT_EQ(state.Edit2, run.answers[1]);
+  EXPECT_EQ(state.callsign, run.answers[1]);
   // The result files hold exactly what the panes show, under the names as built.
   const qsotally::ResultFolder results(scratch / "results");
   const std::string& callsign = run.answers[1];
-  EXPECT_EQ(ReadBytes(*results.FileFor("C:\\" + callsign + "_itog.cbr  ")), state.Memo1.Text());
-  EXPECT_EQ(ReadBytes(*results.FileFor("C:\\" + callsign + "_zone.cbr  ")), state.Memo2.Text());
-  EXPECT_EQ(ReadBytes(*results.FileFor("C:\\" + callsign + "_club.cbr  ")), state.Memo3.Text());
+  EXPECT_EQ(ReadBytes(*results.FileFor("C:\\" + callsign + "_itog.cbr  ")), state.report.Text());
+  EXPECT_EQ(ReadBytes(*results.FileFor("C:\\" + callsign + "_zone.cbr  ")), state.zones.Text());
+  EXPECT_EQ(ReadBytes(*results.FileFor("C:\\" + callsign + "_club.cbr  ")), state.clubs.Text());
   EXPECT_EQ(NamesIn(scratch / "results").size(), 4u);
 }
 
@@ -98,7 +98,7 @@ TEST_P(BadReports, ScoreWithoutFaultAsTheirBytesSayAndTheBatchToolAgrees) {
       Quoted(text::Cp1251ToUtf8(answers[1])) + " --zone " + Quoted(answers[2]) + " --out " +
       Quoted((scratch / "batch").string()) + " " + Quoted((scratch / "report.txt").string()));
   EXPECT_EQ(batch.status, 0) << batch.err;
-  const text::LineDocument& report = scored.state.Memo1;
+  const text::LineDocument& report = scored.state.report;
   EXPECT_EQ(batch.out, text::Cp1251ToUtf8(report.Line(report.LineCount() - 1)) + "\n");
   for (const std::string& name : NamesIn(scratch / "results")) {
     EXPECT_EQ(ReadBytes(scratch / "batch" / name), ReadBytes(scratch / "results" / name)) << name;
@@ -150,7 +150,7 @@ TEST_P(BadAnswers, AreReadByTheConversionRulesBeforeTheReportChanges) {
   const Scored scored = Score(scratch, GetParam().report, GetParam().answers);
   ExpectOutcome(GetParam(), scratch, scored);
   if (!scored.message.empty()) {
-    EXPECT_EQ(scored.state.Memo1.Text(), GetParam().report) << "the report pane is as loaded";
+    EXPECT_EQ(scored.state.report.Text(), GetParam().report) << "the report pane is as loaded";
   }
 }
 
@@ -252,13 +252,13 @@ TEST(BadReports, FormatterAndLogprepBatchAgreeOnEveryFixture) {
       EXPECT_EQ(loaded, report.loaded);
     }
     EXPECT_EQ(dialogue.messages.size(), 1u) << "the instruction is shown";
-    ExpectFormatted(loaded, state.Memo1.Text());
+    ExpectFormatted(loaded, state.report.Text());
 
     const CommandResult batch =
         RunCommand(Quoted(LOGPREP_BATCH) + " " + Quoted((scratch / "raw.txt").string()) + " " +
                    Quoted((scratch / "formatted.txt").string()));
     EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(ReadBytes(scratch / "formatted.txt"), state.Memo1.Text());
+    EXPECT_EQ(ReadBytes(scratch / "formatted.txt"), state.report.Text());
   }
 }
 

@@ -49,9 +49,9 @@ std::vector<std::string> Press(const ChildLimits& limits, const fs::path& chosen
     dialogue.files_to_save = {chosen};
     logprep::FormatterState state;
     state.title = kTitle;
-    state.Memo1.SetText(kPane);
+    state.report.SetText(kPane);
     const std::string message = MessageOf([&] { handler(state, dialogue); });
-    return {message, state.title, state.Memo1.Text(), std::to_string(dialogue.messages.size())};
+    return {message, state.title, state.report.Text(), std::to_string(dialogue.messages.size())};
   });
 }
 

@@ -35,8 +35,8 @@ const Window kComplete = {"%s", kScored, kDistinctZones, kDistinctClubs, "17", "
                           "2",  "68"};
 
 Window Observe(const qsotally::CalculatorState& state) {
-  return {state.title, state.Memo1.Text(), state.Memo2.Text(), state.Memo3.Text(), state.Edit1,
-          state.Edit2, state.Edit3,        state.Edit4,        state.Edit5};
+  return {state.title, state.report.Text(), state.zones.Text(), state.clubs.Text(), state.total_points,
+          state.callsign, state.zones_worked,        state.clubs_worked,        state.total_score};
 }
 
 // Where a run reads and writes; each fault bends one of them.
@@ -221,8 +221,8 @@ TEST(ScoringRunBadCallsigns, StopAtTheScoreFileAndWriteNothingOutsideTheFolder) 
       qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(scratch / "results" / "c"));
     });
     EXPECT_EQ(message, "Cannot create file C:\\" + callsign + "_itog.cbr  ");
-    EXPECT_EQ(state.Edit2, callsign);
-    EXPECT_EQ(state.Edit5, "68") << "the window shows the complete result";
+    EXPECT_EQ(state.callsign, callsign);
+    EXPECT_EQ(state.total_score, "68") << "the window shows the complete result";
     EXPECT_EQ(NamesIn(scratch.path()), (std::vector<std::string>{"report.txt", "results"}));
     EXPECT_EQ(NamesIn(scratch / "results"), std::vector<std::string>{"c"});
     EXPECT_EQ(FilesIn(scratch / "results" / "c"), (Files{{kDetail, kAnnotated}}));

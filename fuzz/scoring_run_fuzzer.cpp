@@ -80,21 +80,21 @@ std::vector<std::string> ErrorsTheRunMayShow(const std::vector<std::optional<std
 
 void CheckCompleteRun(const qsotally::CalculatorState& state, const std::string& callsign,
                       const fs::path& results) {
-  qsotally::ScoreTotals totals{.total_points = text::StrToInt(state.Edit1),
-                               .zones = text::StrToInt(state.Edit3),
-                               .clubs = text::StrToInt(state.Edit4),
-                               .total_score = text::StrToInt(state.Edit5)};
+  qsotally::ScoreTotals totals{.total_points = text::StrToInt(state.total_points),
+                               .zones = text::StrToInt(state.zones_worked),
+                               .clubs = text::StrToInt(state.clubs_worked),
+                               .total_score = text::StrToInt(state.total_score)};
   Require(totals.total_score == (totals.zones + totals.clubs) * totals.total_points,
           "total score is (zones + clubs) times the QSO points");
-  Require(state.Edit2 == callsign, "callsign shown as typed");
-  Require(state.Memo1.Line(state.Memo1.LineCount() - 1) == qsotally::SummaryLine(callsign, totals),
+  Require(state.callsign == callsign, "callsign shown as typed");
+  Require(state.report.Line(state.report.LineCount() - 1) == qsotally::SummaryLine(callsign, totals),
           "the report pane ends with the summary line");
   const qsotally::ResultFolder folder(results);
-  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_itog.cbr  ")) == state.Memo1.Text(),
+  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_itog.cbr  ")) == state.report.Text(),
           "score file holds the report pane");
-  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_zone.cbr  ")) == state.Memo2.Text(),
+  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_zone.cbr  ")) == state.zones.Text(),
           "zone file holds the zone pane");
-  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_club.cbr  ")) == state.Memo3.Text(),
+  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_club.cbr  ")) == state.clubs.Text(),
           "club file holds the club pane");
 }
 

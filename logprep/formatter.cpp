@@ -16,10 +16,10 @@ void Begin(FormatterState& state, text::OperatorDialogue& dialogue) {
   state.qso_lines_file.reset();
   if (const auto file = dialogue.ChooseFileToOpen()) {
     state.title = file->string();
-    state.Memo1.Load(*file);
+    state.report.Load(*file);
   }
-  FormattedReport formatted = FormatReport(state.Memo1.Text());
-  state.Memo1.SetText(formatted.text);
+  FormattedReport formatted = FormatReport(state.report.Text());
+  state.report.SetText(formatted.text);
   if (formatted.cabrillo_qso_lines) state.qso_lines_file = QsoLinesFileFor(state.title);
   dialogue.ShowMessage(text::Utf8ToCp1251(kInstructionMessage));
 }
@@ -27,7 +27,7 @@ void Begin(FormatterState& state, text::OperatorDialogue& dialogue) {
 void Save(FormatterState& state, text::OperatorDialogue& dialogue) {
   const auto file = dialogue.ChooseFileToSave(state.qso_lines_file.value_or(state.title));
   if (!file) return;
-  state.Memo1.Save(*file);
+  state.report.Save(*file);
   state.title = file->string();
 }
 

@@ -23,8 +23,8 @@ inline constexpr std::string_view kInstructionMessage =
 
 // Everything Begin and Save read and write in the formatter window.
 struct FormatterState {
-  std::string title{kWindowTitle};        // UTF-8: the current file once one is opened or saved
-  text::LineDocument Memo1{"Memo1\r\n"};  // the report pane
+  std::string title{kWindowTitle};         // UTF-8: the current file once one is opened or saved
+  text::LineDocument report{"Memo1\r\n"};  // the pane Memo1
   // What Save offers after Begin kept the QSO lines of a Cabrillo log, until the next Begin:
   // a name beside the log, so that the log itself is never offered for overwriting.
   std::optional<std::string> qso_lines_file;

@@ -28,7 +28,7 @@ TForm1::TForm1() {
   const QFont bold = desktop::DesignFont(kControlFontHeight, true);
   // In tab order.
   Button1 = AddButton("Button1", "Begin", {24, 320, 193, 41}, bold, [this] { Button1Click(); });
-  Memo1 = AddPane("Memo1", state_.Memo1, {8, 24, 657, 289}, bold);
+  Memo1 = AddPane("Memo1", state_.report, {8, 24, 657, 289}, bold);
   Button2 = AddButton("Button2", "Save", {272, 328, 185, 33}, bold, [this] { Button2Click(); });
   Button3 = AddButton("Button3", "Exit", {504, 328, 177, 33}, bold, [this] { Button3Click(); });
   desktop::SetBackground(*Memo1, desktop::kMoneyGreen);

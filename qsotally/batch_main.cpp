@@ -17,17 +17,17 @@
 
 namespace {
 
-// Gives the summary line, the last line a completed run leaves in the report pane. The report
+// Gives the summary line of the completed run: no prompt is cancelled here. The report
 // is loaded as the open dialog's choice would be, so that its column can be suggested before
 // the prompts; the run then scores what the pane holds.
 std::string Score(const qsotally::BatchArguments& arguments) {
   qsotally::CalculatorState state;
-  state.Memo1.Load(arguments.report, arguments.encoding);
+  state.report.Load(arguments.report, arguments.encoding);
   std::string column;
   if (arguments.column) {
     column = *arguments.column;
   } else {
-    const std::optional<std::int32_t> suggested = qsotally::SuggestedColumn(state.Memo1);
+    const std::optional<std::int32_t> suggested = qsotally::SuggestedColumn(state.report);
     if (!suggested) throw text::Error("No column of the received exchange can be suggested.");
     column = text::IntToStr(*suggested);
     std::cerr << "qsotally-batch: column " << column << '\n';
@@ -35,8 +35,9 @@ std::string Score(const qsotally::BatchArguments& arguments) {
   text::ScriptedDialogue dialogue;
   dialogue.files_to_open.push_back(std::nullopt);
   dialogue.answers = {column, arguments.callsign, arguments.own_zone};
-  qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(arguments.out));
-  return state.Memo1.Line(state.Memo1.LineCount() - 1);
+  const std::optional<qsotally::ScoreTotals> totals =
+      qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(arguments.out));
+  return qsotally::SummaryLine(arguments.callsign, *totals);
 }
 
 }  // namespace

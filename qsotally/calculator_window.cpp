@@ -42,17 +42,17 @@ TForm1::TForm1(ResultFolder results) : results_(std::move(results)) {
   const QFont score = desktop::DesignFont(kScoreFontHeight, true);
 
   // In tab order.
-  Memo1 = AddPane("Memo1", state_.Memo1, {16, 8, 617, 225}, normal);
+  Memo1 = AddPane("Memo1", state_.report, {16, 8, 617, 225}, normal);
   Button1 = AddButton("Button1", "Открыть отформ.отчёт", {16, 448, 209, 73}, normal,
                       [this] { Button1Click(); });
   Button2 = AddButton("Button2", "Exit", {272, 472, 137, 49}, normal, [this] { Button2Click(); });
-  Edit1 = AddField("Edit1", state_.Edit1, {152, 336, 121, 24}, normal);
-  Edit2 = AddField("Edit2", state_.Edit2, {24, 272, 233, 37}, callsign);
-  Memo2 = AddPane("Memo2", state_.Memo2, {376, 264, 137, 185}, normal);
-  Memo3 = AddPane("Memo3", state_.Memo3, {536, 264, 129, 177}, normal);
-  Edit3 = AddField("Edit3", state_.Edit3, {240, 384, 121, 24}, normal);
-  Edit4 = AddField("Edit4", state_.Edit4, {240, 424, 121, 24}, normal);
-  Edit5 = AddField("Edit5", state_.Edit5, {544, 488, 177, 32}, score);
+  Edit1 = AddField("Edit1", state_.total_points, {152, 336, 121, 24}, normal);
+  Edit2 = AddField("Edit2", state_.callsign, {24, 272, 233, 37}, callsign);
+  Memo2 = AddPane("Memo2", state_.zones, {376, 264, 137, 185}, normal);
+  Memo3 = AddPane("Memo3", state_.clubs, {536, 264, 129, 177}, normal);
+  Edit3 = AddField("Edit3", state_.zones_worked, {240, 384, 121, 24}, normal);
+  Edit4 = AddField("Edit4", state_.clubs_worked, {240, 424, 121, 24}, normal);
+  Edit5 = AddField("Edit5", state_.total_score, {544, 488, 177, 32}, score);
   for (QWidget* green :
        std::initializer_list<QWidget*>{Memo1, Memo2, Memo3, Edit1, Edit2, Edit3, Edit4, Edit5}) {
     desktop::SetBackground(*green, desktop::kMoneyGreen);

@@ -46,12 +46,12 @@ void OpenReport(CalculatorState& state, text::OperatorDialogue& dialogue) {
   const std::optional<std::filesystem::path> chosen = dialogue.ChooseFileToOpen();
   if (!chosen) return;  // the run scores whatever the report pane holds
   state.title = chosen->string();
-  state.Memo1.Load(*chosen);
+  state.report.Load(*chosen);
 }
 
 void ClearFields(CalculatorState& state) {
-  for (std::string* field :
-       {&state.Edit1, &state.Edit2, &state.Edit3, &state.Edit4, &state.Edit5}) {
+  for (std::string* field : {&state.total_points, &state.callsign, &state.zones_worked,
+                             &state.clubs_worked, &state.total_score}) {
     field->assign(kEmptyField);
   }
 }
@@ -61,14 +61,14 @@ void ClearFields(CalculatorState& state) {
 // confirm or replace.
 std::optional<Answers> AskAnswers(CalculatorState& state, text::OperatorDialogue& dialogue) {
   Answers answers;
-  if (const std::optional<std::int32_t> column = SuggestedColumn(state.Memo1)) {
+  if (const std::optional<std::int32_t> column = SuggestedColumn(state.report)) {
     answers.column = text::IntToStr(*column);
   }
   if (!dialogue.InputQuery(PromptTitle(), ColumnPrompt(), answers.column)) return std::nullopt;
   if (!dialogue.InputQuery(PromptTitle(), CallsignPrompt(), answers.callsign)) {
     return std::nullopt;
   }
-  state.Edit2 = answers.callsign;
+  state.callsign = answers.callsign;
   if (!dialogue.InputQuery(PromptTitle(), OwnZonePrompt(), answers.own_zone)) {
     return std::nullopt;
   }
@@ -111,46 +111,47 @@ std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals) {
   return line;
 }
 
-void RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
-                const ResultFolder& results) {
+std::optional<ScoreTotals> RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
+                                      const ResultFolder& results) {
   OpenReport(state, dialogue);
-  state.Memo1.NormaliseLineBreaks();
+  state.report.NormaliseLineBreaks();
   ClearFields(state);
   const std::optional<Answers> answers = AskAnswers(state, dialogue);
-  if (!answers) return;
+  if (!answers) return std::nullopt;
 
   // Both numbers are read before the report pane changes, so a mistyped own zone leaves the
   // report as it was loaded and a second run can score it again.
   const std::int32_t column = text::StrToInt(answers->column);
   const std::int32_t own_zone = text::StrToInt(answers->own_zone);
 
-  ExtractColumn(state.Memo1, column);
-  RemoveEmptyLines(state.Memo1);
+  ExtractColumn(state.report, column);
+  RemoveEmptyLines(state.report);
   {
     // Freed before the panes grow: a copy of the codes would weigh on the run's peak memory.
-    const std::string codes = state.Memo1.Text();
-    state.Memo2.SetText(codes);
-    state.Memo3.SetText(codes);
+    const std::string codes = state.report.Text();
+    state.zones.SetText(codes);
+    state.clubs.SetText(codes);
   }
 
   ScoreTotals totals;
-  totals.total_points = ScoreLines(state.Memo1, state.Memo2, state.Memo3, own_zone);
-  results.Save(state.Memo1, kDetailFile);
-  state.Edit1 = text::IntToStr(totals.total_points);
+  totals.total_points = ScoreLines(state.report, state.zones, state.clubs, own_zone);
+  results.Save(state.report, kDetailFile);
+  state.total_points = text::IntToStr(totals.total_points);
 
-  BlankOutDuplicates(state.Memo2);
-  totals.zones = CountZones(state.Memo2);
-  state.Edit3 = text::IntToStr(totals.zones);
-  BlankOutDuplicates(state.Memo3);
-  totals.clubs = CountClubs(state.Memo3);
-  state.Edit4 = text::IntToStr(totals.clubs);
+  BlankOutDuplicates(state.zones);
+  totals.zones = CountZones(state.zones);
+  state.zones_worked = text::IntToStr(totals.zones);
+  BlankOutDuplicates(state.clubs);
+  totals.clubs = CountClubs(state.clubs);
+  state.clubs_worked = text::IntToStr(totals.clubs);
   totals.total_score = TotalScore(totals.zones, totals.clubs, totals.total_points);
-  state.Edit5 = text::IntToStr(totals.total_score);
+  state.total_score = text::IntToStr(totals.total_score);
 
-  state.Memo1.AppendLine(SummaryLine(answers->callsign, totals));
-  results.Save(state.Memo1, ResultFileName(answers->callsign, "_itog.cbr  "));
-  results.Save(state.Memo2, ResultFileName(answers->callsign, "_zone.cbr  "));
-  results.Save(state.Memo3, ResultFileName(answers->callsign, "_club.cbr  "));
+  state.report.AppendLine(SummaryLine(answers->callsign, totals));
+  results.Save(state.report, ResultFileName(answers->callsign, "_itog.cbr  "));
+  results.Save(state.zones, ResultFileName(answers->callsign, "_zone.cbr  "));
+  results.Save(state.clubs, ResultFileName(answers->callsign, "_club.cbr  "));
+  return totals;
 }
 
 }  // namespace qsotally

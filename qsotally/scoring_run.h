@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,17 +11,18 @@
 
 namespace qsotally {
 
-// Everything a scoring run reads and writes in the calculator window.
+// Everything a scoring run reads and writes in the calculator window: its panes (Memo1 to
+// Memo3) and fields (Edit1 to Edit5), whose texts are Windows-1251, and its title.
 struct CalculatorState {
   std::string title;  // UTF-8: the window title, which a run sets to the report's path
-  text::LineDocument Memo1{"Memo1\r\n"};  // report pane
-  text::LineDocument Memo2{"Memo2\r\n"};  // zone pane
-  text::LineDocument Memo3{"Memo3\r\n"};  // club pane
-  std::string Edit1;                      // total QSO points (Windows-1251, as every field)
-  std::string Edit2;                      // callsign
-  std::string Edit3;                      // zones worked
-  std::string Edit4;                      // clubs worked
-  std::string Edit5;                      // total score
+  text::LineDocument report{"Memo1\r\n"};
+  text::LineDocument zones{"Memo2\r\n"};
+  text::LineDocument clubs{"Memo3\r\n"};
+  std::string total_points;
+  std::string callsign;
+  std::string zones_worked;
+  std::string clubs_worked;
+  std::string total_score;
 };
 
 struct ScoreTotals {
@@ -36,9 +38,10 @@ std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals);
 
 // One press of the open-and-score button: open a report (optional), ask the column, the
 // callsign and the own zone, score, show the totals and write the four result files into
-// `results`. A cancelled prompt ends it quietly; a failure throws text::Error and leaves
-// the state as the finished steps left it.
-void RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
-                const ResultFolder& results);
+// `results`. Gives the totals of a completed run, and nothing when a prompt was cancelled,
+// which ends the run quietly; a failure throws text::Error and leaves the state as the
+// finished steps left it.
+std::optional<ScoreTotals> RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
+                                      const ResultFolder& results);
 
 }  // namespace qsotally

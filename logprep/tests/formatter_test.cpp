@@ -57,7 +57,7 @@ TEST_F(FormatterTest, BeginLoadsNormalisesAndShowsTheInstruction) {
   Begin(state_, dialogue_);
 
   EXPECT_EQ(state_.title, raw.string());
-  EXPECT_EQ(state_.Memo1.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
+  EXPECT_EQ(state_.report.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
   EXPECT_EQ(dialogue_.messages, std::vector{text::Utf8ToCp1251(kInstructionMessage)});
 }
 
@@ -71,7 +71,7 @@ TEST_F(FormatterTest, BeginReadsAUtf16ReportAsItsWindows1251Text) {
 
   Begin(state_, dialogue_);
 
-  EXPECT_EQ(state_.Memo1.Text(), "\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0 \r\n599 ");
+  EXPECT_EQ(state_.report.Text(), "\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0 \r\n599 ");
 }
 
 TEST_F(FormatterTest, AfterACabrilloLogSaveOffersAFileBesideItUntilTheNextBegin) {
@@ -82,7 +82,7 @@ TEST_F(FormatterTest, AfterACabrilloLogSaveOffersAFileBesideItUntilTheNextBegin)
   dialogue_.files_to_save = {std::nullopt, std::nullopt};
 
   Begin(state_, dialogue_);
-  EXPECT_EQ(state_.Memo1.Text(), ReadFile(fs::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt"));
+  EXPECT_EQ(state_.report.Text(), ReadFile(fs::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt"));
   EXPECT_EQ(state_.title, log.string());
   Save(state_, dialogue_);
   // A second Begin finds no Cabrillo log any more: the pane and the offer go back to before.
@@ -106,9 +106,9 @@ TEST_F(FormatterTest, BeginCancelledNormalisesThePaneAsItIsAndAgainChangesNothin
   dialogue_.files_to_open = {std::nullopt, std::nullopt};
 
   Begin(state_, dialogue_);
-  EXPECT_EQ(state_.Memo1.Text(), "Memo1\r\n ");
+  EXPECT_EQ(state_.report.Text(), "Memo1\r\n ");
   Begin(state_, dialogue_);
-  EXPECT_EQ(state_.Memo1.Text(), "Memo1\r\n ");
+  EXPECT_EQ(state_.report.Text(), "Memo1\r\n ");
 
   EXPECT_EQ(state_.title, kWindowTitle);
   EXPECT_EQ(dialogue_.messages.size(), 2u);
@@ -141,7 +141,7 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
       EXPECT_EQ(error.what(), c.message);
     }
     EXPECT_EQ(state.title, c.file.string());
-    EXPECT_EQ(state.Memo1.Text(), kInitialPane);
+    EXPECT_EQ(state.report.Text(), kInitialPane);
     EXPECT_TRUE(dialogue.messages.empty());
 
     Save(state, dialogue);  // cancelled: only the offered name matters here
@@ -151,7 +151,7 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
 
 TEST_F(FormatterTest, SaveOffersTheTitleWritesTheBytesAndThenTakesThePath) {
   const fs::path report = folder_ / "QQ0ZZZ_urez";
-  state_.Memo1.SetText("a\nb \xc6\r\n");  // a lone LF and a Cyrillic byte go out unchanged
+  state_.report.SetText("a\nb \xc6\r\n");  // a lone LF and a Cyrillic byte go out unchanged
   dialogue_.files_to_save.push_back(report);
 
   Save(state_, dialogue_);

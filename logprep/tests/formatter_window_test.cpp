@@ -75,7 +75,7 @@ TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
   EXPECT_EQ(memo.palette().color(QPalette::Base), desktop::kMoneyGreen);
   EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
-  EXPECT_EQ(form.state().Memo1.Text(), "Memo1\r\n");
+  EXPECT_EQ(form.state().report.Text(), "Memo1\r\n");
   EXPECT_EQ(memo.toPlainText(), "Memo1\n");
 
   std::vector<std::string> tab_order;
@@ -125,7 +125,7 @@ TEST_F(FormatterWindowTest, BeginShowsTheNormalisedReportFromItsStartUnderTheIns
   Control<QPushButton>(form_, "Button1").click();
 
   EXPECT_TRUE(shown);
-  EXPECT_EQ(form_.state().Memo1.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
+  EXPECT_EQ(form_.state().report.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
 }
 
 TEST_F(FormatterWindowTest, BeginWithAMissingFileShowsTheErrorAndKeepsThePane) {

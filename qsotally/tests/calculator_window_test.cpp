@@ -89,7 +89,7 @@ TEST_F(CalculatorWindow, StartsAsDesigned) {
   for (const char* pane : {"Memo1", "Memo2", "Memo3"}) {
     EXPECT_EQ(PaneText(pane), QString::fromLatin1(pane) + "\n");
   }
-  EXPECT_EQ(form.state().Memo1.Text(), "Memo1\r\n");
+  EXPECT_EQ(form.state().report.Text(), "Memo1\r\n");
 
   const struct {
     const char* name;
@@ -337,7 +337,7 @@ TEST_F(CalculatorWindow, AnUntouchedReportReadsBackByteForByte) {
   EXPECT_EQ(PaneText("Memo1"), QString::fromUtf8("Жук \xC2\x98\xC2\xA0 №\nЁё 599\n"));
   Answer(std::nullopt, {std::nullopt});
   Press("Button1");
-  EXPECT_EQ(form.state().Memo1.Text(), bytes);
+  EXPECT_EQ(form.state().report.Text(), bytes);
 }
 
 TEST_F(CalculatorWindow, TheNextRunScoresWhatTheOperatorTyped) {

@@ -52,7 +52,7 @@ class ScoringRunTest : public ::testing::Test {
   }
 
   Names Fields() const {
-    return {state_.Edit1, state_.Edit2, state_.Edit3, state_.Edit4, state_.Edit5};
+    return {state_.total_points, state_.callsign, state_.zones_worked, state_.clubs_worked, state_.total_score};
   }
   std::string Result(std::string_view name) const { return ReadBytes(folder_ / name); }
   Names ResultNames() const { return FileNames(folder_); }
@@ -90,9 +90,9 @@ TEST_P(WorkedExampleTest, ShowsTheTotalsAndReplacesTheFourFilesByteForByte) {
   EXPECT_EQ(Result("QQ9XX_zone.cbr").size(), final_line_break ? 49u : 47u);
   EXPECT_EQ(Result("QQ9XX_club.cbr").size(), final_line_break ? 49u : 47u);
   // The window shows what the files hold.
-  EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Score());
-  EXPECT_EQ(state_.Memo2.Text(), WorkedExample::Zones(final_line_break));
-  EXPECT_EQ(state_.Memo3.Text(), WorkedExample::Clubs(final_line_break));
+  EXPECT_EQ(state_.report.Text(), WorkedExample::Score());
+  EXPECT_EQ(state_.zones.Text(), WorkedExample::Zones(final_line_break));
+  EXPECT_EQ(state_.clubs.Text(), WorkedExample::Clubs(final_line_break));
 }
 
 INSTANTIATE_TEST_SUITE_P(, WorkedExampleTest, ::testing::Bool(), [](const auto& test) {
@@ -125,7 +125,7 @@ TEST_F(ScoringRunTest, OffersTheSuggestedColumnOnlyForAReportOfQsoLines) {
       std::filesystem::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt";
   EXPECT_EQ(Run(qso_lines, {"11", "RA3ABC", "16"}), std::nullopt);
   EXPECT_EQ(dialogue_.presets, (Names{"11", "", ""}));
-  EXPECT_EQ(state_.Memo1.Line(4),
+  EXPECT_EQ(state_.report.Line(4),
             "RA3ABC   8  ball for QSO   3   zone  3  club          Itog:  48");
 
   // One line that is not a QSO line, and the prompt starts empty as before.
@@ -168,8 +168,8 @@ TEST_P(NoCodeLineTest, ScoresNothingAndWritesTheSummaryLineAlone) {
   ASSERT_EQ(Run(WriteReport(GetParam().report), {GetParam().column, "QQ9XX", "12"}), std::nullopt);
 
   EXPECT_EQ(Fields(), (Names{"0", "QQ9XX", "0", "0", "0"}));
-  EXPECT_EQ(state_.Memo2.Text(), "");
-  EXPECT_EQ(state_.Memo3.Text(), "");
+  EXPECT_EQ(state_.zones.Text(), "");
+  EXPECT_EQ(state_.clubs.Text(), "");
   EXPECT_EQ(ResultNames(), kWorkedExampleFiles);
   EXPECT_EQ(Result("Ball_OSO.cbr"), "");
   EXPECT_EQ(Result("QQ9XX_zone.cbr"), "");
@@ -208,7 +208,7 @@ TEST_F(ScoringRunTest, NamesTheFilesAfterTheCallsignAsTyped) {
 
     RunScoring(state, dialogue, results);
 
-    EXPECT_EQ(state.Edit2, c.callsign);
+    EXPECT_EQ(state.callsign, c.callsign);
     EXPECT_EQ(FileNames(folder.path()),
               (Names{"Ball_OSO.cbr", c.file_stem + "_club.cbr", c.file_stem + "_itog.cbr",
                      c.file_stem + "_zone.cbr"}));
@@ -238,9 +238,9 @@ TEST_P(EarlyStopTest, KeepsTheLoadedReportAndWritesNothing) {
 
   EXPECT_EQ(state_.title, report.string());
   EXPECT_EQ(Fields(), GetParam().fields);
-  EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Report(true));
-  EXPECT_EQ(state_.Memo2.Text(), "Memo2\r\n");
-  EXPECT_EQ(state_.Memo3.Text(), "Memo3\r\n");
+  EXPECT_EQ(state_.report.Text(), WorkedExample::Report(true));
+  EXPECT_EQ(state_.zones.Text(), "Memo2\r\n");
+  EXPECT_EQ(state_.clubs.Text(), "Memo3\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_));
 }
 
@@ -273,18 +273,18 @@ TEST_F(ScoringRunTest, ReportThatCannotBeOpenedChangesOnlyTheTitle) {
 
   EXPECT_EQ(state_.title, missing.string());
   EXPECT_EQ(Fields(), (Names{"", "", "", "", ""}));
-  EXPECT_EQ(state_.Memo1.Text(), "Memo1\r\n");
+  EXPECT_EQ(state_.report.Text(), "Memo1\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_));
 }
 
 TEST_F(ScoringRunTest, PaneTooLargeToNormaliseStopsBeforeThePrompts) {
   // Every lone LF doubles, so this pane cannot hold its normalised text.
   const std::string lone_breaks(text::LineDocument::kCapacity / 2 + 1, '\n');
-  state_.Memo1.SetText(lone_breaks);
+  state_.report.SetText(lone_breaks);
 
   EXPECT_EQ(Run(std::nullopt, {}), "Text exceeds memo capacity");
 
-  EXPECT_EQ(state_.Memo1.Text(), lone_breaks);
+  EXPECT_EQ(state_.report.Text(), lone_breaks);
   EXPECT_EQ(Fields(), (Names{"", "", "", "", ""}));
   EXPECT_FALSE(std::filesystem::exists(folder_));
 }
@@ -294,9 +294,9 @@ TEST_F(ScoringRunTest, UnreadableZoneNumberStopsTheScoringAtItsLine) {
 
   EXPECT_EQ(Run(report, {"1", "QQ9XX", "15"}), "'1-' is not a valid integer value");
 
-  EXPECT_EQ(state_.Memo1.Text(),
+  EXPECT_EQ(state_.report.Text(),
             "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) + "12\r\n1-ABC\r\n599\r\n");
-  EXPECT_EQ(state_.Memo2.Text(), "12\r\n" + Blanks(26) + "\r\n599\r\n");
+  EXPECT_EQ(state_.zones.Text(), "12\r\n" + Blanks(26) + "\r\n599\r\n");
   EXPECT_EQ(Fields(), kCallsignShown);
   EXPECT_FALSE(std::filesystem::exists(folder_));
 }
@@ -346,12 +346,12 @@ TEST_P(FileFailureTest, StopsAtTheFileThatCannotBeCreated) {
   if (c.written.empty()) {
     // The detail file comes before the tallies: the panes are scored but not yet reduced.
     EXPECT_EQ(Fields(), kCallsignShown);
-    EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Detail(true));
-    EXPECT_EQ(state_.Memo2.Text(),
+    EXPECT_EQ(state_.report.Text(), WorkedExample::Detail(true));
+    EXPECT_EQ(state_.zones.Text(),
               WorkedExample::Lines({"12", "15", Blanks(13), "15", Blanks(13)}, true));
   } else {
     EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
-    EXPECT_EQ(state_.Memo1.Text(), WorkedExample::Score());
+    EXPECT_EQ(state_.report.Text(), WorkedExample::Score());
   }
 }
 
@@ -389,7 +389,7 @@ TEST_F(ScoringRunTest, CallsignThatCannotNameAFileStopsAfterTheDetailFile) {
     EXPECT_EQ(ResultNames(), Names{"Ball_OSO.cbr"});
     // Nothing escaped the result folder either.
     EXPECT_EQ(FileNames(scratch_.path()), (Names{"drive_c", "report.txt"}));
-    EXPECT_EQ(state_.Edit5, "68");
+    EXPECT_EQ(state_.total_score, "68");
   }
 }
 
@@ -412,7 +412,7 @@ TEST_F(ScoringRunTest, SecondRunScoresTheCodesOfAnEarlierRunWithColumnOne) {
   EXPECT_EQ(Run(std::nullopt, {"1", "QQ9XX", "12"}), std::nullopt);
 
   EXPECT_EQ(Fields(), (Names{"22", "QQ9XX", "2", "2", "88"}));
-  EXPECT_EQ(state_.Memo1.Line(5), "QQ9XX" + Blanks(10) + "5" + Blanks(6 + 11 + 4 + 13));
+  EXPECT_EQ(state_.report.Line(5), "QQ9XX" + Blanks(10) + "5" + Blanks(6 + 11 + 4 + 13));
 }
 
 TEST_F(ScoringRunTest, FirstRunWithoutAReportScoresThePanesInitialText) {
@@ -462,7 +462,7 @@ TEST_F(ScoringRunTest, ScoreBeyond64BitsStopsWithIntegerOverflow) {
 
   EXPECT_EQ(Fields(), (Names{"150323855360000", "QQ9XX", "1", "70000", kEmptyField}));
   EXPECT_EQ(ResultNames(), Names{"Ball_OSO.cbr"});
-  EXPECT_EQ(state_.Memo1.LineCount(), 70000);
+  EXPECT_EQ(state_.report.LineCount(), 70000);
 }
 
 }  // namespace
