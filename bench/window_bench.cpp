@@ -6,18 +6,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "desktop/application.h"
-#include "desktop/file_dialogs.h"
-#include "desktop/input_query.h"
 #include "qsotally/calculator_window.h"
 #include "qsotally/scoring_run.h"
 #include "text/scripted_dialogue.h"
@@ -48,38 +44,37 @@ double HeadlessRun(const std::filesystem::path& report, const std::string& colum
   return Milliseconds(timer);
 }
 
-// The open dialog and the first two prompts are answered beforehand; the operator answers the
-// last prompt for real, and the clock runs from that Enter until the window has painted.
+// The open dialog and the prompts are answered by a script; the clock runs from its last
+// answer until the window has painted.
+class ClockedScript : public text::ScriptedDialogue {
+ public:
+  bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) override {
+    const bool confirmed = ScriptedDialogue::InputQuery(caption, prompt, value);
+    if (answers.empty()) since_last_answer.start();
+    return confirmed;
+  }
+
+  QElapsedTimer since_last_answer;
+};
+
 struct WindowTimes {
   double whole_press = 1e9;  // from the click, the report's load included, to the totals painted
   double totals_painted = 1e9;
   double panes_complete = 1e9;
 };
 
-bool PanesFilling(const qsotally::TForm1& form) {
+bool PanesFilling(const qsotally::CalculatorWindow& form) {
   for (const char* name : {"Memo1", "Memo2", "Memo3"}) {
     if (form.findChild<QPlainTextEdit*>(name)->isReadOnly()) return true;
   }
   return false;
 }
 
-WindowTimes WindowRun(qsotally::TForm1& form, const std::filesystem::path& report,
-                      const std::string& column) {
-  desktop::SetNextFileName(report);
-  desktop::SetNextInputQueryAnswer(QString::fromStdString(column));
-  desktop::SetNextInputQueryAnswer("QQ9XX");
-  QElapsedTimer since_answer;
-  QTimer operator_;
-  QObject::connect(&operator_, &QTimer::timeout, [&] {
-    QWidget* prompt = QApplication::activeModalWidget();
-    if (prompt == nullptr || !prompt->isVisible()) return;
-    operator_.stop();
-    auto* field = prompt->findChild<QLineEdit*>();
-    field->setText("12");
-    since_answer.start();
-    PressKey(*field, Qt::Key_Return, "\r");
-  });
-  operator_.start(1);
+WindowTimes WindowRun(qsotally::CalculatorWindow& form, ClockedScript& script,
+                      const std::filesystem::path& report, const std::string& column) {
+  script.files_to_open = {report};
+  script.answers = {column, "QQ9XX", "12"};
+  const QElapsedTimer& since_answer = script.since_last_answer;
   QElapsedTimer since_click;
   since_click.start();
   form.findChild<QPushButton*>("Button1")->click();
@@ -112,11 +107,12 @@ int main(int argc, char** argv) {
   for (int run = 0; run < kRuns; ++run)
     headless = std::min(headless, HeadlessRun(report, column, results));
 
-  qsotally::TForm1 form{qsotally::ResultFolder(results)};
+  ClockedScript script;
+  qsotally::CalculatorWindow form{qsotally::ResultFolder(results), script};
   form.show();
   QApplication::processEvents();
   for (int run = 0; run < kRuns; ++run) {
-    const WindowTimes times = WindowRun(form, report, column);
+    const WindowTimes times = WindowRun(form, script, report, column);
     window.whole_press = std::min(window.whole_press, times.whole_press);
     window.totals_painted = std::min(window.totals_painted, times.totals_painted);
     window.panes_complete = std::min(window.panes_complete, times.panes_complete);

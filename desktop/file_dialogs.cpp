@@ -2,34 +2,18 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <deque>
 
 namespace desktop {
 namespace {
 
-std::deque<std::optional<std::filesystem::path>>& PresetAnswers() {
-  static std::deque<std::optional<std::filesystem::path>> answers;
-  return answers;
-}
-
 std::filesystem::path NativePath(const QString& name) {
   return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString ScreenPath(const std::filesystem::path& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
 // Our own dialog rather than the desktop's, so the look and the tests do not depend on which
 // desktop the program runs under.
 std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                      const QString& preset) {
-  if (!PresetAnswers().empty()) {
-    const std::optional<std::filesystem::path> answer = std::move(PresetAnswers().front());
-    PresetAnswers().pop_front();
-    if (!answer) return std::nullopt;
-    return ScreenPath(*answer);
-  }
   QFileDialog dialog(parent);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
@@ -55,10 +39,6 @@ std::optional<std::filesystem::path> SaveDialog::Execute(QWidget* parent, const 
   const std::optional<QString> chosen = RunFileDialog(parent, QFileDialog::AcceptSave, cut);
   if (!chosen) return std::nullopt;
   return NativePath(*chosen);
-}
-
-void SetNextFileName(std::optional<std::filesystem::path> answer) {
-  PresetAnswers().push_back(std::move(answer));
 }
 
 }  // namespace desktop

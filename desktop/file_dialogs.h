@@ -29,8 +29,4 @@ class SaveDialog {
   std::optional<std::filesystem::path> Execute(QWidget* parent, const QString& preset);
 };
 
-// For tests: the next file dialog, open or save, answers this without showing anything
-// (nothing = Cancel). Answers queue up, one per dialog.
-void SetNextFileName(std::optional<std::filesystem::path> answer);
-
 }  // namespace desktop

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <deque>
 
 #include "desktop/design.h"
 
@@ -13,11 +12,6 @@ namespace desktop {
 namespace {
 
 constexpr int kDialogWidth = 360;
-
-std::deque<std::optional<QString>>& PresetAnswers() {
-  static std::deque<std::optional<QString>> answers;
-  return answers;
-}
 
 }  // namespace
 
@@ -59,20 +53,10 @@ void InputQueryDialog::showEvent(QShowEvent* event) {
 }
 
 bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value) {
-  if (!PresetAnswers().empty()) {
-    const std::optional<QString> answer = std::move(PresetAnswers().front());
-    PresetAnswers().pop_front();
-    if (answer) value = answer->left(InputQueryDialog::kMaxLength);
-    return answer.has_value();
-  }
   InputQueryDialog dialog(parent, caption, prompt, value);
   if (dialog.exec() != QDialog::Accepted) return false;
   value = dialog.Value();
   return true;
-}
-
-void SetNextInputQueryAnswer(std::optional<QString> answer) {
-  PresetAnswers().push_back(std::move(answer));
 }
 
 }  // namespace desktop

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <optional>
 
 class QLineEdit;
 
@@ -28,9 +27,5 @@ class InputQueryDialog : public QDialog {
 // Asks modally. True and the typed text in `value` on OK or Enter; false and `value`
 // unchanged on Cancel, Escape or the close box.
 bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt, QString& value);
-
-// For tests: the next InputQuery answers this without showing anything (nothing = Cancel).
-// Answers queue up, one per question.
-void SetNextInputQueryAnswer(std::optional<QString> answer);
 
 }  // namespace desktop

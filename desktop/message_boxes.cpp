@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <deque>
 
 #include "desktop/application.h"
 #include "desktop/design.h"
@@ -10,11 +9,6 @@
 
 namespace desktop {
 namespace {
-
-std::deque<std::function<void(const QMessageBox&)>>& BoxHands() {
-  static std::deque<std::function<void(const QMessageBox&)>> hands;
-  return hands;
-}
 
 class CentredMessageBox : public QMessageBox {
  public:
@@ -39,12 +33,6 @@ class CentredMessageBox : public QMessageBox {
 
 void Show(QWidget* parent, QMessageBox::Icon icon, const QString& message) {
   CentredMessageBox box(parent, icon, message);
-  if (!BoxHands().empty()) {
-    const auto hand = std::move(BoxHands().front());
-    BoxHands().pop_front();
-    hand(box);
-    return;
-  }
   box.exec();
 }
 
@@ -56,10 +44,6 @@ void ShowErrorBox(QWidget* parent, std::string_view message) {
 
 void ShowMessage(QWidget* parent, const QString& message) {
   Show(parent, QMessageBox::NoIcon, message);
-}
-
-void SetNextBoxHand(std::function<void(const QMessageBox&)> hand) {
-  BoxHands().push_back(std::move(hand));
 }
 
 }  // namespace desktop

@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "faults/fault_harness.h"
-#include "faults/worked_example.h"
 #include "logprep/formatter.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
+#include "test_support/errors.h"
+#include "test_support/files.h"
+#include "test_support/posix/child.h"
+#include "test_support/posix/shell.h"
+#include "test_support/worked_example.h"
 #include "text/cp1251.h"
 #include "text/line_document.h"
 #include "text/scripted_dialogue.h"
@@ -21,9 +24,11 @@
 namespace faults {
 namespace {
 
+using namespace test_support;
+
 namespace fs = std::filesystem;
 
-std::string Fixture(std::string_view name) { return ReadBytes(fs::path(BAD_INPUT_DIR) / name); }
+std::string BadInput(std::string_view name) { return Fixture("bad_input/" + std::string(name)); }
 
 // One line of 5 MB with the exchange in its second field; built here rather than committed.
 std::string FiveMegabyteLine() { return std::string(5 << 20, 'A') + " 12ABC"; }
@@ -73,7 +78,8 @@ void ExpectOutcome(const BadRun& run, const ScratchFolder& scratch, const Scored
     EXPECT_FALSE(fs::exists(scratch / "results")) << "no file is written";
     return;
   }
-  EXPECT_EQ((std::vector<std::string>{state.total_points, state.zones_worked, state.clubs_worked, state.total_score}),
+  EXPECT_EQ((std::vector<std::string>{state.total_points, state.zones_worked, state.clubs_worked,
+                                      state.total_score}),
             run.totals);
   EXPECT_EQ(state.callsign, run.answers[1]);
   // The result files hold exactly what the panes show, under the names as built.
@@ -93,7 +99,7 @@ TEST_P(BadReports, ScoreWithoutFaultAsTheirBytesSayAndTheBatchToolAgrees) {
   ExpectOutcome(GetParam(), scratch, scored);
 
   const std::vector<std::string>& answers = GetParam().answers;
-  const CommandResult batch = RunCommand(
+  const ProgramResult batch = RunCommand(
       Quoted(QSOTALLY_BATCH) + " --column " + Quoted(answers[0]) + " --call " +
       Quoted(text::Cp1251ToUtf8(answers[1])) + " --zone " + Quoted(answers[2]) + " --out " +
       Quoted((scratch / "batch").string()) + " " + Quoted((scratch / "report.txt").string()));
@@ -109,23 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, BadReports,
     ::testing::Values(
         // Nothing in it matches a pattern: every line scores 0 and the run completes.
-        BadRun{"Binary", Fixture("binary.bin"), {"1", "QQ9XX", "12"}, "", kZeros},
+        BadRun{"Binary", BadInput("binary.bin"), {"1", "QQ9XX", "12"}, "", kZeros},
         // 599 and 12ABC: the text ends at the byte 0, 15XYZ is never seen.
-        BadRun{
-            "ByteZero", Fixture("nul_inside.txt"), {"3", "QQ9XX", "12"}, "", {"6", "1", "1", "12"}},
-        BadRun{"CrOnly", Fixture("cr_only.txt"), {"3", "QQ9XX", "12"}, "", {"9", "2", "2", "36"}},
-        BadRun{"LfOnly", Fixture("lf_only.txt"), {"3", "QQ9XX", "12"}, "", {"9", "2", "2", "36"}},
+        BadRun{"ByteZero",
+               BadInput("nul_inside.txt"),
+               {"3", "QQ9XX", "12"},
+               "",
+               {"6", "1", "1", "12"}},
+        BadRun{"CrOnly", BadInput("cr_only.txt"), {"3", "QQ9XX", "12"}, "", {"9", "2", "2", "36"}},
+        BadRun{"LfOnly", BadInput("lf_only.txt"), {"3", "QQ9XX", "12"}, "", {"9", "2", "2", "36"}},
         BadRun{"Field257Of300",
-               Fixture("fields_300.txt"),
+               BadInput("fields_300.txt"),
                {"257", "QQ9XX", "50"},
                "",
                {"7", "1", "1", "14"}},
         BadRun{"Field300Of300",
-               Fixture("fields_300.txt"),
+               BadInput("fields_300.txt"),
                {"300", "QQ9XX", "50"},
                "",
                {"5", "0", "1", "5"}},
-        BadRun{"PastTheLastField", Fixture("fields_300.txt"), {"301", "QQ9XX", "50"}, "", kZeros},
+        BadRun{"PastTheLastField", BadInput("fields_300.txt"), {"301", "QQ9XX", "50"}, "", kZeros},
         BadRun{"FiveMegabyteField",
                FiveMegabyteLine(),
                {"1", "QQ9XX", "12"},
@@ -137,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                {"1", "1", "1", "2"}},
         BadRun{"CyrillicEverywhere",
-               Fixture("cyrillic_cp1251.txt"),
+               BadInput("cyrillic_cp1251.txt"),
                {"3", Cp1251("УА9Х"), "12"},
                "",
                {"6", "1", "2", "18"}}),
@@ -156,7 +165,7 @@ TEST_P(BadAnswers, AreReadByTheConversionRulesBeforeTheReportChanges) {
 
 BadRun Answers(const char* name, std::vector<std::string> answers, std::string message,
                std::vector<std::string> totals = {}) {
-  return {name, kReport, std::move(answers), std::move(message), std::move(totals)};
+  return {name, WorkedExample::Report(), std::move(answers), std::move(message), std::move(totals)};
 }
 
 std::string NotAnInteger(std::string_view text) {
@@ -194,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BadAnswers, CallsignWithBlanksNamesItsFilesAsBuiltLessTrailingBlanks) {
   const ScratchFolder scratch;
-  const Scored scored = Score(scratch, kReport, {"3", " QQ 9 ", "12"});
+  const Scored scored = Score(scratch, WorkedExample::Report(), {"3", " QQ 9 ", "12"});
   ASSERT_EQ(scored.message, "");
   EXPECT_EQ(NamesIn(scratch / "results"),
             (std::vector<std::string>{" QQ 9 _club.cbr", " QQ 9 _itog.cbr", " QQ 9 _zone.cbr",
@@ -228,12 +237,12 @@ TEST(BadReports, FormatterAndLogprepBatchAgreeOnEveryFixture) {
     std::string bytes;
     std::string loaded;  // what the pane holds after the load
   } reports[] = {
-      {"binary", Fixture("binary.bin"), ""},
-      {"byte zero", Fixture("nul_inside.txt"), "1 QQ1AA 599\r\n2 QQ2BB 12ABC"},
-      {"CR only", Fixture("cr_only.txt"), "1 QQ1AA 599\r\n2 QQ2BB 12ABC\r\n3 QQ3CC 15XYZ\r\n"},
-      {"LF only", Fixture("lf_only.txt"), "1 QQ1AA 599\r\n2 QQ2BB 12ABC\r\n3 QQ3CC 15XYZ\r\n"},
-      {"300 fields", Fixture("fields_300.txt"), ""},
-      {"Cyrillic", Fixture("cyrillic_cp1251.txt"), ""},
+      {"binary", BadInput("binary.bin"), ""},
+      {"byte zero", BadInput("nul_inside.txt"), "1 QQ1AA 599\r\n2 QQ2BB 12ABC"},
+      {"CR only", BadInput("cr_only.txt"), "1 QQ1AA 599\r\n2 QQ2BB 12ABC\r\n3 QQ3CC 15XYZ\r\n"},
+      {"LF only", BadInput("lf_only.txt"), "1 QQ1AA 599\r\n2 QQ2BB 12ABC\r\n3 QQ3CC 15XYZ\r\n"},
+      {"300 fields", BadInput("fields_300.txt"), ""},
+      {"Cyrillic", BadInput("cyrillic_cp1251.txt"), ""},
       {"5 MB line", FiveMegabyteLine(), ""},
   };
   for (const auto& report : reports) {
@@ -254,7 +263,7 @@ TEST(BadReports, FormatterAndLogprepBatchAgreeOnEveryFixture) {
     EXPECT_EQ(dialogue.messages.size(), 1u) << "the instruction is shown";
     ExpectFormatted(loaded, state.report.Text());
 
-    const CommandResult batch =
+    const ProgramResult batch =
         RunCommand(Quoted(LOGPREP_BATCH) + " " + Quoted((scratch / "raw.txt").string()) + " " +
                    Quoted((scratch / "formatted.txt").string()));
     EXPECT_EQ(batch.status, 0) << batch.err;
@@ -264,8 +273,8 @@ TEST(BadReports, FormatterAndLogprepBatchAgreeOnEveryFixture) {
 
 TEST(BadReports, QsotallyBatchTakesCyrillicAnswersAndNamesTheFilesInUnicode) {
   const ScratchFolder scratch;
-  WriteBytes(scratch / "report.txt", Fixture("cyrillic_cp1251.txt"));
-  const CommandResult result = RunCommand(
+  WriteBytes(scratch / "report.txt", BadInput("cyrillic_cp1251.txt"));
+  const ProgramResult result = RunCommand(
       Quoted(QSOTALLY_BATCH) + " --column 3 --call УА9Х --zone 12 --out " +
       Quoted((scratch / "out").string()) + " " + Quoted((scratch / "report.txt").string()));
   EXPECT_EQ(result.status, 0) << result.err;
@@ -278,8 +287,8 @@ TEST(BadReports, QsotallyBatchTakesCyrillicAnswersAndNamesTheFilesInUnicode) {
 
 TEST(BadReports, QsotallyBatchStopsOnABadAnswerWithTheMessageAndNoFile) {
   const ScratchFolder scratch;
-  WriteBytes(scratch / "report.txt", kReport);
-  const CommandResult result = RunCommand(
+  WriteBytes(scratch / "report.txt", WorkedExample::Report());
+  const ProgramResult result = RunCommand(
       Quoted(QSOTALLY_BATCH) + " --column '3 ' --call QQ9XX --zone 12 --out " +
       Quoted((scratch / "out").string()) + " " + Quoted((scratch / "report.txt").string()));
   EXPECT_EQ(result.status, 1);

@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
-#include "faults/fault_harness.h"
-#include "faults/worked_example.h"
+#include "test_support/errors.h"
+#include "test_support/files.h"
+#include "test_support/posix/child.h"
+#include "test_support/posix/shell.h"
+#include "test_support/worked_example.h"
 #include "text/line_document.h"
 
 namespace faults {
 namespace {
+
+using namespace test_support;
 
 namespace fs = std::filesystem;
 
@@ -42,7 +47,7 @@ std::string Prefix(Start start) {
 // A report whose detail file is larger than the small disk.
 std::string LongReport() {
   std::string report;
-  for (int i = 0; i < 40; ++i) report += kReport;
+  for (int i = 0; i < 40; ++i) report += WorkedExample::Report();
   return report;
 }
 
@@ -56,7 +61,7 @@ struct BatchFault {
   bool names_output;   // whether "%s" is the output (else the input)
 };
 
-void ReportAt(const ScratchFolder& scratch, std::string_view bytes = kReport) {
+void ReportAt(const ScratchFolder& scratch, std::string_view bytes = WorkedExample::Report()) {
   WriteBytes(scratch / "report.txt", bytes);
   fs::permissions(scratch / "report.txt", kWritable | fs::perms::others_read);
 }
@@ -117,7 +122,7 @@ TEST(QsotallyBatchFaults, ExitOneWithTheMessageAndNoFileLosesAByte) {
           PreFill(s / "out" / "QQ9XX_itog.cbr", kReadOnly);
         },
         "report.txt", "out", "Cannot create file C:\\QQ9XX_itog.cbr  \n", false},
-       {{"Ball_OSO.cbr", kAnnotated}, {"QQ9XX_itog.cbr", kOld}}},
+       {{"Ball_OSO.cbr", WorkedExample::Detail()}, {"QQ9XX_itog.cbr", kOld}}},
       {{"disk full in the detail file", Start::kSmallDisk,
         [](auto& s) {
           ReportAt(s, LongReport());
@@ -131,7 +136,7 @@ TEST(QsotallyBatchFaults, ExitOneWithTheMessageAndNoFileLosesAByte) {
     SCOPED_TRACE(fault.name);
     const ScratchFolder scratch;
     fault.prepare(scratch);
-    const CommandResult result =
+    const ProgramResult result =
         RunCommand(Prefix(fault.start) + Quoted(QSOTALLY_BATCH) + " --column 3 --call QQ9XX" +
                    " --zone 12 --out " + Quoted((scratch / fault.output).string()) + " " +
                    Quoted((scratch / fault.input).string()));
@@ -184,7 +189,7 @@ TEST(LogprepBatchFaults, ExitOneWithTheMessageAndTheOutputLosesNoByte) {
     const fs::path output = scratch / fault.output;
     const bool had_output = fs::is_regular_file(output);
     const auto names = NamesIn(scratch.path());
-    const CommandResult result = RunCommand(Prefix(fault.start) + Quoted(LOGPREP_BATCH) + " " +
+    const ProgramResult result = RunCommand(Prefix(fault.start) + Quoted(LOGPREP_BATCH) + " " +
                                             Quoted(input.string()) + " " + Quoted(output.string()));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, WithPath(fault.error, fault.names_output ? output : input));
@@ -200,7 +205,7 @@ TEST(LogprepBatchFaults, SavesThroughASymbolicLinkToItsTarget) {
   ReportAt(scratch, "a,b\r\n");
   PreFill(scratch / "real.txt", kWritable);
   fs::create_symlink("real.txt", scratch / "link.txt");
-  const CommandResult result =
+  const ProgramResult result =
       RunCommand(Quoted(LOGPREP_BATCH) + " " + Quoted((scratch / "report.txt").string()) + " " +
                  Quoted((scratch / "link.txt").string()));
   EXPECT_EQ(result.status, 0) << result.err;

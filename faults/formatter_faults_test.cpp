@@ -7,13 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include "faults/fault_harness.h"
 #include "logprep/formatter.h"
+#include "test_support/errors.h"
+#include "test_support/files.h"
+#include "test_support/posix/child.h"
+#include "test_support/posix/shell.h"
 #include "text/line_document.h"
 #include "text/scripted_dialogue.h"
 
 namespace faults {
 namespace {
+
+using namespace test_support;
 
 namespace fs = std::filesystem;
 

@@ -9,11 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "faults/fault_harness.h"
+#include "test_support/errors.h"
+#include "test_support/files.h"
+#include "test_support/posix/child.h"
+#include "test_support/posix/shell.h"
 #include "text/line_document.h"
 
 namespace faults {
 namespace {
+
+using namespace test_support;
 
 namespace fs = std::filesystem;
 using text::LineDocument;

@@ -10,15 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include "faults/fault_harness.h"
-#include "faults/worked_example.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
+#include "test_support/errors.h"
+#include "test_support/files.h"
+#include "test_support/posix/child.h"
+#include "test_support/posix/shell.h"
+#include "test_support/worked_example.h"
 #include "text/line_document.h"
 #include "text/scripted_dialogue.h"
 
 namespace faults {
 namespace {
+
+using namespace test_support;
 
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
@@ -29,14 +34,29 @@ const std::string kField = Blanks(11);
 
 // "%s" in a title stands for the report's path.
 const Window kBeforeTheRun = {"%s", "Memo1\r\n", "Memo2\r\n", "Memo3\r\n", "", "", "", "", ""};
-const Window kClassified = {"%s",    kAnnotated, kZonesPerLine, kClubsPerLine, kField,
-                            "QQ9XX", kField,     kField,        kField};
-const Window kComplete = {"%s", kScored, kDistinctZones, kDistinctClubs, "17", "QQ9XX", "2",
-                          "2",  "68"};
+const Window kClassified = {"%s",
+                            WorkedExample::Detail(),
+                            WorkedExample::ZonesPerLine(),
+                            WorkedExample::ClubsPerLine(),
+                            kField,
+                            "QQ9XX",
+                            kField,
+                            kField,
+                            kField};
+const Window kComplete = {"%s",
+                          WorkedExample::Score(),
+                          WorkedExample::Zones(),
+                          WorkedExample::Clubs(),
+                          "17",
+                          "QQ9XX",
+                          "2",
+                          "2",
+                          "68"};
 
 Window Observe(const qsotally::CalculatorState& state) {
-  return {state.title, state.report.Text(), state.zones.Text(), state.clubs.Text(), state.total_points,
-          state.callsign, state.zones_worked,        state.clubs_worked,        state.total_score};
+  return {state.title,        state.report.Text(), state.zones.Text(),
+          state.clubs.Text(), state.total_points,  state.callsign,
+          state.zones_worked, state.clubs_worked,  state.total_score};
 }
 
 // Where a run reads and writes; each fault bends one of them.
@@ -79,14 +99,14 @@ TEST_P(ScoringRunFaults, StopWithTheMessageAndLeaveWindowAndFilesAsTheFinishedSt
   const RunFault& fault = GetParam();
   const ScratchFolder scratch;
   Paths paths{scratch / "report.txt", scratch / "drive_c"};
-  WriteBytes(paths.report, kReport);
+  WriteBytes(paths.report, WorkedExample::Report());
   fs::permissions(paths.report, kWritable | fs::perms::others_read);
   fault.prepare(scratch, paths);
 
   const Window seen = InChild(fault.limits, [&]() -> std::vector<std::string> {
     text::ScriptedDialogue dialogue;
     dialogue.files_to_open = {paths.report};
-    dialogue.answers = {kColumn, kCallsign, kOwnZone};
+    dialogue.answers = {WorkedExample::kColumn, WorkedExample::kCallsign, WorkedExample::kOwnZone};
     qsotally::CalculatorState state;
     const std::string message = MessageOf(
         [&] { qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(paths.results)); });
@@ -169,26 +189,29 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto&, Paths& p) { PreFill(p.results / kScore, kReadOnly); },
                  "Cannot create file C:\\QQ9XX_itog.cbr  ",
                  kComplete,
-                 {{kDetail, kAnnotated}, {kScore, kOld}}},
+                 {{kDetail, WorkedExample::Detail()}, {kScore, kOld}}},
         RunFault{"DiskFullInTheScoreFile",
                  {.file_size_limit = 250},
                  [](auto&, Paths& p) { PreFill(p.results / kScore, kWritable); },
                  "Stream write error",
                  kComplete,
-                 {{kDetail, kAnnotated}, {kScore, kOld}}},
-        RunFault{"ZoneFileReadOnly",
-                 {},
-                 [](auto&, Paths& p) { PreFill(p.results / kZone, kReadOnly); },
-                 "Cannot create file C:\\QQ9XX_zone.cbr  ",
-                 kComplete,
-                 {{kDetail, kAnnotated}, {kScore, kScored}, {kZone, kOld}}},
+                 {{kDetail, WorkedExample::Detail()}, {kScore, kOld}}},
         RunFault{
-            "ClubFileReadOnly",
+            "ZoneFileReadOnly",
             {},
-            [](auto&, Paths& p) { PreFill(p.results / kClub, kReadOnly); },
-            "Cannot create file C:\\QQ9XX_club.cbr  ",
+            [](auto&, Paths& p) { PreFill(p.results / kZone, kReadOnly); },
+            "Cannot create file C:\\QQ9XX_zone.cbr  ",
             kComplete,
-            {{kDetail, kAnnotated}, {kScore, kScored}, {kZone, kDistinctZones}, {kClub, kOld}}},
+            {{kDetail, WorkedExample::Detail()}, {kScore, WorkedExample::Score()}, {kZone, kOld}}},
+        RunFault{"ClubFileReadOnly",
+                 {},
+                 [](auto&, Paths& p) { PreFill(p.results / kClub, kReadOnly); },
+                 "Cannot create file C:\\QQ9XX_club.cbr  ",
+                 kComplete,
+                 {{kDetail, WorkedExample::Detail()},
+                  {kScore, WorkedExample::Score()},
+                  {kZone, WorkedExample::Zones()},
+                  {kClub, kOld}}},
         RunFault{"DetailFileIsALinkToAFileElsewhere",
                  {},
                  [](auto& s, Paths& p) {
@@ -198,10 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "",
                  kComplete,
-                 {{kDetail, kAnnotated},
-                  {kScore, kScored},
-                  {kZone, kDistinctZones},
-                  {kClub, kDistinctClubs}}}),
+                 {{kDetail, WorkedExample::Detail()},
+                  {kScore, WorkedExample::Score()},
+                  {kZone, WorkedExample::Zones()},
+                  {kClub, WorkedExample::Clubs()}}}),
     [](const ::testing::TestParamInfo<RunFault>& param) { return std::string(param.param.name); });
 
 // A callsign that would name a path stops the run before any callsign file is written, and
@@ -212,10 +235,10 @@ TEST(ScoringRunBadCallsigns, StopAtTheScoreFileAndWriteNothingOutsideTheFolder) 
            "../x", "a/b", "C:", "*", "a\\b", "x?", "tab\there", std::string(300, 'A')}) {
     SCOPED_TRACE(callsign);
     const ScratchFolder scratch;
-    WriteBytes(scratch / "report.txt", kReport);
+    WriteBytes(scratch / "report.txt", WorkedExample::Report());
     text::ScriptedDialogue dialogue;
     dialogue.files_to_open = {scratch / "report.txt"};
-    dialogue.answers = {kColumn, callsign, kOwnZone};
+    dialogue.answers = {WorkedExample::kColumn, callsign, WorkedExample::kOwnZone};
     qsotally::CalculatorState state;
     const std::string message = MessageOf([&] {
       qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(scratch / "results" / "c"));
@@ -225,7 +248,7 @@ TEST(ScoringRunBadCallsigns, StopAtTheScoreFileAndWriteNothingOutsideTheFolder) 
     EXPECT_EQ(state.total_score, "68") << "the window shows the complete result";
     EXPECT_EQ(NamesIn(scratch.path()), (std::vector<std::string>{"report.txt", "results"}));
     EXPECT_EQ(NamesIn(scratch / "results"), std::vector<std::string>{"c"});
-    EXPECT_EQ(FilesIn(scratch / "results" / "c"), (Files{{kDetail, kAnnotated}}));
+    EXPECT_EQ(FilesIn(scratch / "results" / "c"), (Files{{kDetail, WorkedExample::Detail()}}));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,12 @@ inline constexpr std::string_view kInstructionMessage =
 
 // Everything Begin and Save read and write in the formatter window.
 struct FormatterState {
-  std::string title{kWindowTitle};         // UTF-8: the current file once one is opened or saved
-  text::LineDocument report{"Memo1\r\n"};  // the pane Memo1
+  // The pane holds at most `capacity` bytes: LineDocument::kCapacity but in tests.
+  explicit FormatterState(std::size_t capacity = text::LineDocument::kCapacity)
+      : report("Memo1\r\n", capacity) {}
+
+  std::string title{kWindowTitle};  // UTF-8: the current file once one is opened or saved
+  text::LineDocument report;        // the pane Memo1
   // What Save offers after Begin kept the QSO lines of a Cabrillo log, until the next Begin:
   // a name beside the log, so that the log itself is never offered for overwriting.
   std::optional<std::string> qso_lines_file;

@@ -1,11 +1,9 @@
 #include "logprep/formatter_window.h"
 
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "desktop/design.h"
 #include "desktop/program_icon.h"
-#include "desktop/window_dialogue.h"
 
 namespace logprep {
 namespace {
@@ -18,7 +16,14 @@ constexpr int kControlFontHeight = 13;
 
 }  // namespace
 
-TForm1::TForm1() {
+FormatterWindow::FormatterWindow() : FormatterWindow(nullptr) {}
+
+FormatterWindow::FormatterWindow(text::OperatorDialogue& dialogue) : FormatterWindow(&dialogue) {}
+
+FormatterWindow::FormatterWindow(text::OperatorDialogue* dialogue)
+    : window_dialogue_(*this, &open_dialog_, &save_dialog_),
+      dialogue_(dialogue != nullptr ? *dialogue : window_dialogue_) {
+  setObjectName(QStringLiteral("Form1"));
   BindTitle(state_.title);
   setWindowIcon(desktop::ProgramIcon(QStringLiteral("logprep")));
   resize(desktop::ClientSizeFor(kOuterSize));
@@ -27,26 +32,12 @@ TForm1::TForm1() {
 
   const QFont bold = desktop::DesignFont(kControlFontHeight, true);
   // In tab order.
-  Button1 = AddButton("Button1", "Begin", {24, 320, 193, 41}, bold, [this] { Button1Click(); });
-  Memo1 = AddPane("Memo1", state_.report, {8, 24, 657, 289}, bold);
-  Button2 = AddButton("Button2", "Save", {272, 328, 185, 33}, bold, [this] { Button2Click(); });
-  Button3 = AddButton("Button3", "Exit", {504, 328, 177, 33}, bold, [this] { Button3Click(); });
-  desktop::SetBackground(*Memo1, desktop::kMoneyGreen);
+  AddButton("Button1", "Begin", {24, 320, 193, 41}, bold, [this] { Begin(state_, dialogue_); });
+  QPlainTextEdit* const report = AddPane("Memo1", state_.report, {8, 24, 657, 289}, bold);
+  AddButton("Button2", "Save", {272, 328, 185, 33}, bold, [this] { Save(state_, dialogue_); });
+  AddButton("Button3", "Exit", {504, 328, 177, 33}, bold, [this] { close(); });
+  desktop::SetBackground(*report, desktop::kMoneyGreen);
   Refresh();
 }
-
-// The pane shows a new text from its start with nothing selected, so a loaded report is seen
-// from its first line once the window catches up before the instruction.
-void TForm1::Button1Click() {
-  desktop::WindowDialogue dialogue(*this, &OpenDialog1, nullptr);
-  Begin(state_, dialogue);
-}
-
-void TForm1::Button2Click() {
-  desktop::WindowDialogue dialogue(*this, nullptr, &SaveDialog1);
-  Save(state_, dialogue);
-}
-
-void TForm1::Button3Click() { close(); }
 
 }  // namespace logprep

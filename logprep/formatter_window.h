@@ -2,34 +2,31 @@
 
 #include "desktop/file_dialogs.h"
 #include "desktop/form.h"
+#include "desktop/window_dialogue.h"
 #include "logprep/formatter.h"
-
-class QPlainTextEdit;
-class QPushButton;
+#include "text/operator_dialogue.h"
 
 namespace logprep {
 
-// The formatter's one window: the report pane, Begin, Save and Exit. Its texts live in a
-// FormatterState that Begin and Save read and write; the controls show it.
-class TForm1 : public desktop::Form {
+// The formatter's one window (the design's Form1): the report pane, Begin, Save and Exit.
+// Its texts live in a FormatterState that Begin and Save read and write; the controls show it.
+class FormatterWindow : public desktop::Form {
  public:
-  TForm1();
+  // The operator answers in real dialogs.
+  FormatterWindow();
+  // `dialogue` answers instead of the operator (tests); it outlives the window.
+  explicit FormatterWindow(text::OperatorDialogue& dialogue);
 
   const FormatterState& state() const { return state_; }
 
  private:
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
+  explicit FormatterWindow(text::OperatorDialogue* dialogue);
 
   FormatterState state_;
-
-  QPushButton* Button1;
-  desktop::OpenDialog OpenDialog1;
-  desktop::SaveDialog SaveDialog1;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button2;
-  QPushButton* Button3;
+  desktop::OpenDialog open_dialog_;  // remembers the report chosen last
+  desktop::SaveDialog save_dialog_;
+  desktop::WindowDialogue window_dialogue_;
+  text::OperatorDialogue& dialogue_;
 };
 
 }  // namespace logprep

@@ -19,6 +19,6 @@ constexpr std::string_view kHelp =
 int main(int argc, char** argv) {
   if (desktop::AnswerHelpOrVersion(argc, argv, "logprep", kHelp, std::cout)) return 0;
   desktop::Application application(argc, argv);
-  logprep::TForm1 Form1;
-  return application.Run(Form1);
+  logprep::FormatterWindow window;
+  return application.Run(window);
 }

@@ -2,51 +2,34 @@
 
 #include "desktop/file_dialogs.h"
 #include "desktop/form.h"
+#include "desktop/window_dialogue.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "text/operator_dialogue.h"
 
 namespace qsotally {
 
-// The calculator's one window: the report, zone and club panes, the callsign and totals
-// fields, the open-and-score button and Exit. Its texts live in a CalculatorState that a
-// scoring run reads and writes; the controls show it.
-class TForm1 : public desktop::Form {
+// The calculator's one window (the design's Form1): the report, zone and club panes, the
+// callsign and totals fields, the open-and-score button and Exit. Its texts live in a
+// CalculatorState that a scoring run reads and writes; the controls show it.
+class CalculatorWindow : public desktop::Form {
  public:
-  // Result files of every run go to `results`.
-  explicit TForm1(ResultFolder results);
+  // Result files of every run go to `results`; the operator answers in real dialogs.
+  explicit CalculatorWindow(ResultFolder results);
+  // `dialogue` answers instead of the operator (tests, benchmarks); it outlives the window.
+  CalculatorWindow(ResultFolder results, text::OperatorDialogue& dialogue);
 
   const CalculatorState& state() const { return state_; }
 
  private:
-  void Button1Click();
-  void Button2Click();
+  CalculatorWindow(ResultFolder results, text::OperatorDialogue* dialogue);
+  void OpenAndScore();
 
   CalculatorState state_;
   ResultFolder results_;
-  desktop::OpenDialog OpenDialog1;
-
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QLineEdit* Edit1;
-  QLineEdit* Edit2;
-  QPlainTextEdit* Memo2;
-  QPlainTextEdit* Memo3;
-  QLineEdit* Edit3;
-  QLineEdit* Edit4;
-  QLineEdit* Edit5;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
+  desktop::OpenDialog open_dialog_;  // remembers the report chosen last
+  desktop::WindowDialogue window_dialogue_;
+  text::OperatorDialogue& dialogue_;
 };
 
 }  // namespace qsotally

@@ -21,6 +21,6 @@ constexpr std::string_view kHelp =
 int main(int argc, char** argv) {
   if (desktop::AnswerHelpOrVersion(argc, argv, "qsotally", kHelp, std::cout)) return 0;
   desktop::Application application(argc, argv);
-  qsotally::TForm1 Form1(qsotally::ResultFolder::InHome());
-  return application.Run(Form1);
+  qsotally::CalculatorWindow window(qsotally::ResultFolder::InHome());
+  return application.Run(window);
 }

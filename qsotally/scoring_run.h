@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,10 +15,14 @@ namespace qsotally {
 // Everything a scoring run reads and writes in the calculator window: its panes (Memo1 to
 // Memo3) and fields (Edit1 to Edit5), whose texts are Windows-1251, and its title.
 struct CalculatorState {
+  // The panes hold at most `capacity` bytes each: LineDocument::kCapacity but in tests.
+  explicit CalculatorState(std::size_t capacity = text::LineDocument::kCapacity)
+      : report("Memo1\r\n", capacity), zones("Memo2\r\n", capacity), clubs("Memo3\r\n", capacity) {}
+
   std::string title;  // UTF-8: the window title, which a run sets to the report's path
-  text::LineDocument report{"Memo1\r\n"};
-  text::LineDocument zones{"Memo2\r\n"};
-  text::LineDocument clubs{"Memo3\r\n"};
+  text::LineDocument report;
+  text::LineDocument zones;
+  text::LineDocument clubs;
   std::string total_points;
   std::string callsign;
   std::string zones_worked;

@@ -24,7 +24,9 @@ std::size_t CountLineBreaks(std::string_view text) {
 
 }  // namespace
 
-LineDocument::LineDocument(std::string_view text) { AssignPieces(UpToFirstNul(text)); }
+LineDocument::LineDocument(std::string_view text, std::size_t capacity) : capacity_(capacity) {
+  AssignPieces(UpToFirstNul(text));
+}
 
 template <typename Append>
 void LineDocument::ForEachPart(Append append) const {
@@ -77,7 +79,7 @@ void LineDocument::SetText(std::string_view text) { Become(UpToFirstNul(text)); 
 void LineDocument::SetNormalisedText(std::string_view text) {
   const std::string normalised = text::NormaliseLineBreaks(UpToFirstNul(text));
   if (Holds(normalised)) return;
-  if (normalised.size() > kCapacity) throw CapacityError();
+  if (normalised.size() > capacity_) throw CapacityError();
   AssignPieces(normalised);
 }
 
@@ -141,7 +143,7 @@ void LineDocument::AppendLine(std::string_view line) {
 }
 
 void LineDocument::Load(const std::filesystem::path& file, std::optional<Encoding> encoding) {
-  Become(ReadNormalisedText(file, file.string(), kCapacity, encoding));
+  Become(ReadNormalisedText(file, file.string(), capacity_, encoding));
 }
 
 void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }

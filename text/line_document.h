@@ -17,10 +17,12 @@ namespace text {
 // byte 0: whatever is put in is taken up to its first one.
 class LineDocument {
  public:
+  // A pane holds at most this much text.
   static constexpr std::size_t kCapacity = std::size_t{64} << 20;
 
   LineDocument() : LineDocument(std::string_view{}) {}
-  explicit LineDocument(std::string_view text);
+  // `capacity` is kCapacity but in tests, which show what happens past it on small texts.
+  explicit LineDocument(std::string_view text, std::size_t capacity = kCapacity);
 
   std::string Text() const;
   std::size_t TextLength() const { return length_; }
@@ -30,8 +32,8 @@ class LineDocument {
   // Lone CR and LF are kept as they are. Never fails.
   void SetText(std::string_view text);
   // Lone CR and LF become CR LF. When the result is the document's text nothing happens;
-  // otherwise throws Error "Text exceeds memo capacity" when the result is larger than
-  // kCapacity, and the document then keeps its text.
+  // otherwise throws Error "Text exceeds memo capacity" when the result is larger than the
+  // capacity, and the document then keeps its text.
   void SetNormalisedText(std::string_view text);
   // Never fails on a text without lone CR or LF, however long.
   void NormaliseLineBreaks();
@@ -65,6 +67,7 @@ class LineDocument {
   bool Holds(std::string_view text) const;
   bool IsLine(int i) const { return i >= 0 && i < LineCount(); }
 
+  std::size_t capacity_;
   GappedSequence pieces_;  // never empty: the empty text is one empty piece
   std::size_t length_ = 0;
   std::uint64_t revision_ = 0;

@@ -9,7 +9,7 @@
 #include "desktop/field.h"
 #include "desktop/pane.h"
 #include "desktop/screen_text.h"
-#include "desktop/tests/modal_driver.h"
+#include "test_support/desktop/modal_driver.h"
 #include "text/line_document.h"
 
 namespace desktop {
@@ -27,7 +27,7 @@ class PaneTest : public ::testing::Test {
 
   void TypeAtEnd(const QString& typed) {
     widget.moveCursor(QTextCursor::End);
-    testing::Type(widget, typed);
+    test_support::Type(widget, typed);
   }
 };
 
@@ -150,7 +150,7 @@ TEST(FieldTest, ShowsTakesAndLeavesAnUntouchedValueAlone) {
   EXPECT_EQ(value, "\xCA\xEB\x98");
 
   widget.selectAll();
-  testing::Type(widget, QString::fromUtf8("Ё中"));
+  test_support::Type(widget, QString::fromUtf8("Ё中"));
   field.Take();
   EXPECT_EQ(value, "\xA8?");
 

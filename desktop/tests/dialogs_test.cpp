@@ -18,15 +18,15 @@
 #include "desktop/form.h"
 #include "desktop/input_query.h"
 #include "desktop/message_boxes.h"
-#include "desktop/tests/modal_driver.h"
 #include "desktop/window_dialogue.h"
+#include "test_support/desktop/modal_driver.h"
 
 namespace desktop {
 namespace {
 
-using testing::ModalDriver;
-using testing::Press;
-using testing::TypeAndEnter;
+using test_support::ModalDriver;
+using test_support::Press;
+using test_support::TypeAndEnter;
 
 QLineEdit& FileNameEdit(QWidget& dialog) {
   auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
@@ -64,7 +64,7 @@ TEST(InputQuery, EscapeAndTheCloseBoxCancelAndKeepTheValue) {
   } cases[] = {
       {"Escape",
        [](QWidget& dialog) {
-         testing::Type(*dialog.focusWidget(), "typed");
+         test_support::Type(*dialog.focusWidget(), "typed");
          Press(Qt::Key_Escape)(dialog);
        }},
       {"close box", [](QWidget& dialog) { dialog.close(); }},
@@ -125,7 +125,7 @@ class FileDialogTest : public ::testing::Test {
 TEST_F(FileDialogTest, TheOpenDialogTakesAMissingFileAndOffersTheLastChoiceAgain) {
   OpenDialog dialog;
   ModalDriver operator_;
-  operator_.Then(testing::ChooseFile(folder.filePath("missing.txt")))
+  operator_.Then(test_support::ChooseFile(folder.filePath("missing.txt")))
       .Then([](QWidget& shown) {
         EXPECT_EQ(FileNameEdit(shown).text(), "missing.txt");
         Press(Qt::Key_Return)(shown);
@@ -155,16 +155,6 @@ TEST_F(FileDialogTest, TheSavePresetIsCutTo260Characters) {
     Press(Qt::Key_Escape)(shown);
   });
   EXPECT_EQ(dialog.Execute(nullptr, QString(300, QChar(0x0416))), std::nullopt);
-}
-
-TEST(FileDialogs, PresetAnswersStandInForTheOperator) {
-  OpenDialog open;
-  SaveDialog save;
-  SetNextFileName(std::filesystem::path("/reports/a.txt"));
-  SetNextFileName(std::nullopt);
-  ModalDriver no_dialogs;
-  EXPECT_EQ(open.Execute(nullptr), std::filesystem::path("/reports/a.txt"));
-  EXPECT_EQ(save.Execute(nullptr, "preset"), std::nullopt);
 }
 
 // A window whose handler asks one question after changing its pane.

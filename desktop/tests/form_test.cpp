@@ -13,7 +13,7 @@
 
 #include "desktop/application.h"
 #include "desktop/message_boxes.h"
-#include "desktop/tests/modal_driver.h"
+#include "test_support/desktop/modal_driver.h"
 #include "text/errors.h"
 
 namespace desktop {
@@ -42,8 +42,8 @@ class TestForm : public Form {
 TEST(Form, AHandlerReadsWhatTheOperatorTypedAndItsChangesAreShownAfterwards) {
   TestForm form;
   form.pane->moveCursor(QTextCursor::End);
-  testing::Type(*form.pane, QString::fromUtf8("Ж"));
-  testing::Type(*form.field, "QQ9XX");
+  test_support::Type(*form.pane, QString::fromUtf8("Ж"));
+  test_support::Type(*form.field, "QQ9XX");
   std::string seen_text, seen_value;
   form.handler = [&] {
     seen_text = form.document.Text();
@@ -52,7 +52,7 @@ TEST(Form, AHandlerReadsWhatTheOperatorTypedAndItsChangesAreShownAfterwards) {
     form.value = "17";
     form.title = "/reports/a.txt";
   };
-  testing::ModalDriver no_dialogs;
+  test_support::ModalDriver no_dialogs;
   form.button->click();
   EXPECT_EQ(seen_text, "Memo1\r\n\xC6");
   EXPECT_EQ(seen_value, "QQ9XX");
@@ -88,7 +88,8 @@ TEST(Form, AFailureIsShownInTheErrorBoxAfterTheWindowCaughtUp) {
       c.fail();
     };
     bool box_shown = false;
-    SetNextBoxHand([&](const QMessageBox& box) {
+    test_support::ModalDriver operator_;
+    operator_.Then(test_support::ReadBox([&](const QMessageBox& box) {
       box_shown = true;
       EXPECT_EQ(box.text(), c.shown);
       EXPECT_EQ(box.textFormat(), Qt::PlainText);
@@ -98,7 +99,7 @@ TEST(Form, AFailureIsShownInTheErrorBoxAfterTheWindowCaughtUp) {
       EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
       // The operator reads the box over a window that already shows what the handler did.
       EXPECT_EQ(form.pane->toPlainText(), "Memo1\nchanged");
-    });
+    }));
     form.button->click();
     EXPECT_TRUE(box_shown);
     EXPECT_EQ(form.pane->toPlainText(), "Memo1\nchanged");

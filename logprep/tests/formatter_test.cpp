@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 
+#include "test_support/files.h"
+#include "test_support/utf16.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
 #include "text/scripted_dialogue.h"
@@ -16,30 +15,26 @@ namespace logprep {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Fixture;
+using test_support::FixturePath;
+using test_support::ReadBytes;
+using test_support::ScratchFolder;
+using test_support::WriteBytes;
 
 constexpr const char* kInitialPane = "Memo1\r\n";
+// The capacity of the pane in the tests that pass it.
+constexpr std::size_t kSmallCapacity = 1024;
 
 class FormatterTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() / ("logprep-formatter-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path WriteFile(const std::string& name, const std::string& bytes) {
-    const fs::path file = folder_ / name;
-    std::ofstream(file, std::ios::binary) << bytes;
+    const fs::path file = scratch_ / name;
+    WriteBytes(file, bytes);
     return file;
   }
 
-  static std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path folder_;
+  ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
   FormatterState state_;
   text::ScriptedDialogue dialogue_;
 };
@@ -62,12 +57,8 @@ TEST_F(FormatterTest, BeginLoadsNormalisesAndShowsTheInstruction) {
 }
 
 TEST_F(FormatterTest, BeginReadsAUtf16ReportAsItsWindows1251Text) {
-  std::string utf16le = "\xFF\xFE";
-  for (const char16_t c : std::u16string_view(u"Привет, мир!\n599")) {
-    utf16le += static_cast<char>(c & 0xFF);
-    utf16le += static_cast<char>(c >> 8);
-  }
-  dialogue_.files_to_open.push_back(WriteFile("raw.txt", utf16le));
+  dialogue_.files_to_open.push_back(
+      WriteFile("raw.txt", "\xFF\xFE" + test_support::Utf16Bytes(u"Привет, мир!\n599", true)));
 
   Begin(state_, dialogue_);
 
@@ -76,13 +67,13 @@ TEST_F(FormatterTest, BeginReadsAUtf16ReportAsItsWindows1251Text) {
 
 TEST_F(FormatterTest, AfterACabrilloLogSaveOffersAFileBesideItUntilTheNextBegin) {
   const fs::path log = folder_ / "RA3ABC.cbr";
-  fs::copy_file(fs::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC.cbr", log);
-  const std::string original = ReadFile(log);
+  fs::copy_file(FixturePath("cabrillo/RA3ABC.cbr"), log);
+  const std::string original = ReadBytes(log);
   dialogue_.files_to_open = {log, std::nullopt};
   dialogue_.files_to_save = {std::nullopt, std::nullopt};
 
   Begin(state_, dialogue_);
-  EXPECT_EQ(state_.report.Text(), ReadFile(fs::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt"));
+  EXPECT_EQ(state_.report.Text(), Fixture("cabrillo/RA3ABC_qso.txt"));
   EXPECT_EQ(state_.title, log.string());
   Save(state_, dialogue_);
   // A second Begin finds no Cabrillo log any more: the pane and the offer go back to before.
@@ -92,7 +83,7 @@ TEST_F(FormatterTest, AfterACabrilloLogSaveOffersAFileBesideItUntilTheNextBegin)
   EXPECT_EQ(dialogue_.save_presets,
             (std::vector<std::string>{(folder_ / "RA3ABC_qso.txt").string(), log.string()}));
   EXPECT_EQ(dialogue_.messages.size(), 2u);
-  EXPECT_EQ(ReadFile(log), original);
+  EXPECT_EQ(ReadBytes(log), original);
 }
 
 TEST_F(FormatterTest, NamesTheFileForTheQsoLinesBesideTheLog) {
@@ -116,8 +107,7 @@ TEST_F(FormatterTest, BeginCancelledNormalisesThePaneAsItIsAndAgainChangesNothin
 
 TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
   // Half the capacity in lone LFs doubles to just past it once every LF becomes CR LF.
-  const fs::path too_large =
-      WriteFile("large.txt", std::string(text::LineDocument::kCapacity / 2 + 1, '\n'));
+  const fs::path too_large = WriteFile("large.txt", std::string(kSmallCapacity / 2 + 1, '\n'));
   const struct {
     const char* what;
     fs::path file;
@@ -129,7 +119,7 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    FormatterState state;
+    FormatterState state(kSmallCapacity);
     text::ScriptedDialogue dialogue;
     dialogue.files_to_open.push_back(c.file);
     dialogue.files_to_save.push_back(std::nullopt);
@@ -157,7 +147,7 @@ TEST_F(FormatterTest, SaveOffersTheTitleWritesTheBytesAndThenTakesThePath) {
   Save(state_, dialogue_);
 
   EXPECT_EQ(dialogue_.save_presets, std::vector{std::string(kWindowTitle)});
-  EXPECT_EQ(ReadFile(report), "a\nb \xc6\r\n");
+  EXPECT_EQ(ReadBytes(report), "a\nb \xc6\r\n");
   EXPECT_EQ(state_.title, report.string());
 }
 
@@ -170,7 +160,7 @@ TEST_F(FormatterTest, SaveAfterBeginReplacesTheRawReport) {
   Save(state_, dialogue_);
 
   EXPECT_EQ(dialogue_.save_presets, std::vector{raw.string()});
-  EXPECT_EQ(ReadFile(raw), "12 May ");
+  EXPECT_EQ(ReadBytes(raw), "12 May ");
 }
 
 TEST_F(FormatterTest, SaveCancelledOrFailedKeepsTheTitleAndWritesNothing) {

@@ -7,40 +7,33 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "desktop/application.h"
 #include "desktop/design.h"
-#include "desktop/file_dialogs.h"
-#include "desktop/message_boxes.h"
-#include "desktop/tests/modal_driver.h"
+#include "test_support/desktop/modal_driver.h"
+#include "test_support/files.h"
 
 namespace logprep {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 template <typename Widget>
-Widget& Control(TForm1& form, const char* name) {
+Widget& Control(FormatterWindow& form, const char* name) {
   auto* widget = form.findChild<Widget*>(name);
   if (widget == nullptr) throw std::logic_error(std::string("no control ") + name);
   return *widget;
 }
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
-  TForm1 form;
+  FormatterWindow form;
   EXPECT_EQ(form.windowTitle(),
             QString::fromUtf8("Редактор для форматирования отчёта теста \"Велимор\",для "
                               "последующего подсчёта очков"));
@@ -88,29 +81,30 @@ TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
 }
 
 TEST(FormatterWindow, CarriesItsIconAtEveryRenderedSize) {
-  TForm1 form;
+  FormatterWindow form;
   const QList<QSize> sizes = form.windowIcon().availableSizes();
   EXPECT_EQ(sizes.size(), 4);
   for (int size : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
+// The formatter window with its real dialogs, which `operator_` works.
 class FormatterWindowTest : public testing::Test {
  protected:
-  fs::path Path(const char* name) const { return fs::path(folder_.path().toStdString()) / name; }
+  fs::path Path(const char* name) const { return folder_ / name; }
 
-  QTemporaryDir folder_;
-  TForm1 form_;
+  test_support::ScratchFolder folder_;
+  FormatterWindow form_;
   QPlainTextEdit& memo_ = Control<QPlainTextEdit>(form_, "Memo1");
-  desktop::testing::ModalDriver no_other_dialogs_;
+  test_support::ModalDriver operator_;
 };
 
 TEST_F(FormatterWindowTest, BeginShowsTheNormalisedReportFromItsStartUnderTheInstruction) {
   const fs::path raw = Path("raw.txt");
-  std::ofstream(raw, std::ios::binary) << "alpha  599, 015!\n..599 ok?\r\nend";
+  WriteBytes(raw, "alpha  599, 015!\n..599 ok?\r\nend");
   memo_.moveCursor(QTextCursor::End);
-  desktop::SetNextFileName(raw);
   bool shown = false;
-  desktop::SetNextBoxHand([&](const QMessageBox& box) {
+  operator_.Then(test_support::ChooseFile(QString::fromStdString(raw.string())));
+  operator_.Then(test_support::ReadBox([&](const QMessageBox& box) {
     shown = true;
     EXPECT_EQ(box.text(), QString::fromUtf8(kInstructionMessage.data(),
                                             static_cast<qsizetype>(kInstructionMessage.size())));
@@ -120,7 +114,7 @@ TEST_F(FormatterWindowTest, BeginShowsTheNormalisedReportFromItsStartUnderTheIns
     EXPECT_EQ(memo_.toPlainText(), "alpha 599 015 \n 599 ok \nend ");
     EXPECT_EQ(memo_.textCursor().position(), 0);
     EXPECT_FALSE(memo_.textCursor().hasSelection());
-  });
+  }));
 
   Control<QPushButton>(form_, "Button1").click();
 
@@ -130,13 +124,13 @@ TEST_F(FormatterWindowTest, BeginShowsTheNormalisedReportFromItsStartUnderTheIns
 
 TEST_F(FormatterWindowTest, BeginWithAMissingFileShowsTheErrorAndKeepsThePane) {
   const fs::path missing = Path("missing.txt");
-  desktop::SetNextFileName(missing);
   bool shown = false;
-  desktop::SetNextBoxHand([&](const QMessageBox& box) {
+  operator_.Then(test_support::ChooseFile(QString::fromStdString(missing.string())));
+  operator_.Then(test_support::ReadBox([&](const QMessageBox& box) {
     shown = true;
     EXPECT_EQ(box.icon(), QMessageBox::Critical);
     EXPECT_EQ(box.text(), QString::fromStdString("Cannot open file " + missing.string() + "."));
-  });
+  }));
 
   Control<QPushButton>(form_, "Button1").click();
 
@@ -149,22 +143,21 @@ TEST_F(FormatterWindowTest, SaveWritesWhatThePaneShowsAndTitlesTheWindowWithIt) 
   const fs::path out = Path("QQ0ZZZ_urez");
   memo_.moveCursor(QTextCursor::End);
   memo_.insertPlainText(QString::fromUtf8("Жук"));
-  desktop::SetNextFileName(out);
+  operator_.Then(test_support::ChooseFile(QString::fromStdString(out.string())));
 
   Control<QPushButton>(form_, "Button2").click();
 
-  EXPECT_EQ(ReadFile(out), "Memo1\r\n\xC6\xF3\xEA");
+  EXPECT_EQ(ReadBytes(out), "Memo1\r\n\xC6\xF3\xEA");
   EXPECT_EQ(form_.windowTitle(), QString::fromStdString(out.string()));
 }
 
 // Begin, Enter at the instruction, Save and Enter: the QSO lines land beside the log, which
 // stays as it was.
 TEST_F(FormatterWindowTest, ACabrilloLogGoesToAFileBesideItThroughTheRealDialogs) {
-  const fs::path fixtures = fs::path(TESTDATA_DIR) / "cabrillo";
   const fs::path log = Path("RA3ABC.cbr");
-  fs::copy_file(fixtures / "RA3ABC.cbr", log);
-  no_other_dialogs_.Then(desktop::testing::ChooseFile(QString::fromStdString(log.string())))
-      .Then(desktop::testing::Press(Qt::Key_Return))
+  fs::copy_file(test_support::FixturePath("cabrillo/RA3ABC.cbr"), log);
+  operator_.Then(test_support::ChooseFile(QString::fromStdString(log.string())))
+      .Then(test_support::Press(Qt::Key_Return))
       .Then([&](QWidget& dialog) {
         const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
@@ -177,8 +170,8 @@ TEST_F(FormatterWindowTest, ACabrilloLogGoesToAFileBesideItThroughTheRealDialogs
   Control<QPushButton>(form_, "Button1").click();
   Control<QPushButton>(form_, "Button2").click();
 
-  EXPECT_EQ(ReadFile(Path("RA3ABC_qso.txt")), ReadFile(fixtures / "RA3ABC_qso.txt"));
-  EXPECT_EQ(ReadFile(log), ReadFile(fixtures / "RA3ABC.cbr"));
+  EXPECT_EQ(ReadBytes(Path("RA3ABC_qso.txt")), test_support::Fixture("cabrillo/RA3ABC_qso.txt"));
+  EXPECT_EQ(ReadBytes(log), test_support::Fixture("cabrillo/RA3ABC.cbr"));
   EXPECT_EQ(form_.windowTitle(), QString::fromStdString(Path("RA3ABC_qso.txt").string()));
 }
 

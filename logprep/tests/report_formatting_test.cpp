@@ -2,22 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+
+#include "test_support/files.h"
 
 namespace logprep {
 namespace {
 
-std::string Fixture(const char* name) {
-  std::ifstream in(std::filesystem::path(TESTDATA_DIR) / "cabrillo" / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::Fixture;
 
 TEST(FormatReport, KeepsTheQsoLinesOfACabrilloLogAndASecondPassChangesNothing) {
-  const FormattedReport formatted = FormatReport(Fixture("RA3ABC.cbr"));
-  EXPECT_EQ(formatted.text, Fixture("RA3ABC_qso.txt"));
+  const FormattedReport formatted = FormatReport(Fixture("cabrillo/RA3ABC.cbr"));
+  EXPECT_EQ(formatted.text, Fixture("cabrillo/RA3ABC_qso.txt"));
   EXPECT_EQ(formatted.cabrillo_qso_lines, 4u);
 
   const FormattedReport again = FormatReport(formatted.text);

@@ -1,24 +1,23 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "qsotally/batch_arguments.h"
-#include "qsotally/tests/run_fixtures.h"
+#include "test_support/files.h"
+#include "test_support/programs.h"
+#include "test_support/worked_example.h"
 #include "text/cp1251.h"
 
 namespace qsotally {
 namespace {
 
-using testing::FileNames;
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WorkedExample;
-using testing::WriteBytes;
+using test_support::NamesIn;
+using test_support::ReadBytes;
+using test_support::ScratchFolder;
+using test_support::WorkedExample;
+using test_support::WriteBytes;
 using Arguments = std::vector<std::string>;
 
 TEST(BatchArguments, TakesTheAnswersInWindows1251AndTheReport) {
@@ -81,29 +80,13 @@ TEST(BatchArguments, RefusesIncompleteOrUnknownCommandLines) {
   }
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = test_support::ProgramResult;
 
-std::string ShellQuoted(const std::string& argument) {
-  std::string quoted = "'";
-  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Runs qsotally-batch in `folder` and collects its status and output apart from that folder.
+// Runs qsotally-batch in `folder`.
 class BatchProgramTest : public ::testing::Test {
  protected:
-  Outcome RunBatch(const std::filesystem::path& folder, const Arguments& arguments) {
-    const std::filesystem::path out = streams_.path() / "stdout";
-    const std::filesystem::path err = streams_.path() / "stderr";
-    std::string command = "cd " + ShellQuoted(folder.string()) + " && " + QSOTALLY_BATCH;
-    for (const std::string& argument : arguments) command += " " + ShellQuoted(argument);
-    command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+  static Outcome RunBatch(const std::filesystem::path& folder, const Arguments& arguments) {
+    return test_support::RunProgram(QSOTALLY_BATCH, arguments, folder);
   }
 
   std::filesystem::path WriteReport() {
@@ -113,7 +96,6 @@ class BatchProgramTest : public ::testing::Test {
   }
 
   ScratchFolder scratch_;
-  ScratchFolder streams_;
 };
 
 TEST_F(BatchProgramTest, ScoresIntoTheCurrentFolderAndPrintsTheSummaryLine) {
@@ -127,8 +109,8 @@ TEST_F(BatchProgramTest, ScoresIntoTheCurrentFolderAndPrintsTheSummaryLine) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, WorkedExample::SummaryLine() + "\n");
   EXPECT_EQ(outcome.err, "");
-  EXPECT_EQ(FileNames(work), (std::vector<std::string>{"Ball_OSO.cbr", "QQ9XX_club.cbr",
-                                                       "QQ9XX_itog.cbr", "QQ9XX_zone.cbr"}));
+  EXPECT_EQ(NamesIn(work), (std::vector<std::string>{"Ball_OSO.cbr", "QQ9XX_club.cbr",
+                                                     "QQ9XX_itog.cbr", "QQ9XX_zone.cbr"}));
   EXPECT_EQ(ReadBytes(work / "Ball_OSO.cbr"), WorkedExample::Detail(true));
   EXPECT_EQ(ReadBytes(work / "QQ9XX_itog.cbr"), WorkedExample::Score());
   EXPECT_EQ(ReadBytes(work / "QQ9XX_zone.cbr"), WorkedExample::Zones(true));
@@ -176,7 +158,7 @@ TEST_F(BatchProgramTest, ErrorsGoToStandardErrorWithTheFilesWrittenSoFar) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, c.message);
-    EXPECT_EQ(FileNames(out.path()), c.files);
+    EXPECT_EQ(NamesIn(out.path()), c.files);
   }
 }
 
@@ -211,8 +193,7 @@ TEST_F(BatchProgramTest, ReadsTheReportInTheEncodingItsBytesTellOrTheOneNamed) {
 }
 
 TEST_F(BatchProgramTest, AutoColumnScoresQsoLinesAndRefusesAnyOtherReport) {
-  const std::filesystem::path qso_lines =
-      std::filesystem::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt";
+  const std::filesystem::path qso_lines = test_support::FixturePath("cabrillo/RA3ABC_qso.txt");
   ScratchFolder out;
 
   const Outcome suggested =
@@ -229,7 +210,7 @@ TEST_F(BatchProgramTest, AutoColumnScoresQsoLinesAndRefusesAnyOtherReport) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "No column of the received exchange can be suggested.\n");
-  EXPECT_EQ(FileNames(none.path()), std::vector<std::string>{});
+  EXPECT_EQ(NamesIn(none.path()), std::vector<std::string>{});
 }
 
 TEST_F(BatchProgramTest, WrongCommandLineExitsWithTwoAndHelpExplains) {
@@ -251,7 +232,7 @@ TEST_F(BatchProgramTest, WrongCommandLineExitsWithTwoAndHelpExplains) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, kBatchUsage);
   EXPECT_EQ(help.err, "");
-  EXPECT_EQ(FileNames(scratch_.path()), std::vector<std::string>{});
+  EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::string>{});
 }
 
 }  // namespace

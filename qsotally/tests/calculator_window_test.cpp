@@ -11,29 +11,31 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/application.h"
 #include "desktop/design.h"
-#include "desktop/file_dialogs.h"
-#include "desktop/input_query.h"
 #include "desktop/message_boxes.h"
 #include "desktop/screen_text.h"
-#include "desktop/tests/modal_driver.h"
-#include "qsotally/tests/run_fixtures.h"
+#include "test_support/desktop/modal_driver.h"
+#include "test_support/files.h"
+#include "test_support/worked_example.h"
+#include "text/cp1251.h"
+#include "text/scripted_dialogue.h"
 
 namespace qsotally {
 namespace {
 
-using desktop::testing::ModalDriver;
-using testing::Blanks;
-using testing::FileNames;
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WorkedExample;
-using testing::WriteBytes;
+using test_support::Blanks;
+using test_support::ModalDriver;
+using test_support::NamesIn;
+using test_support::ReadBytes;
+using test_support::ScratchFolder;
+using test_support::WorkedExample;
+using test_support::WriteBytes;
 
 QString Screen(const std::string& cp1251_with_crlf) {
   QString shown = desktop::ScreenText(cp1251_with_crlf);
@@ -41,11 +43,14 @@ QString Screen(const std::string& cp1251_with_crlf) {
   return shown;
 }
 
-class CalculatorWindow : public ::testing::Test {
+// A calculator window whose results go to a scratch folder; the operator is either a script
+// given beforehand (ScriptedCalculatorWindow) or a driver working the real dialogs
+// (CalculatorWindowDialogs).
+class WindowTest : public ::testing::Test {
  protected:
-  ScratchFolder results;
-  ScratchFolder reports;
-  TForm1 form{ResultFolder(results.path() / "drive_c")};
+  explicit WindowTest(bool real_dialogs)
+      : owned_(real_dialogs ? std::make_unique<CalculatorWindow>(Results())
+                            : std::make_unique<CalculatorWindow>(Results(), script)) {}
 
   template <typename Widget>
   Widget& Control(const char* name) {
@@ -70,15 +75,39 @@ class CalculatorWindow : public ::testing::Test {
     return results.path() / "drive_c" / name;
   }
 
-  // The open dialog and the three prompts answered beforehand; nothing = Cancel.
-  static void Answer(std::optional<std::filesystem::path> report,
-                     const std::vector<std::optional<QString>>& answers) {
-    desktop::SetNextFileName(std::move(report));
-    for (const auto& answer : answers) desktop::SetNextInputQueryAnswer(answer);
+  // The open dialog and the three prompts answered beforehand (UTF-8); nothing = Cancel.
+  void Answer(std::optional<std::filesystem::path> report,
+              const std::vector<std::optional<std::string>>& answers) {
+    script.files_to_open.push_back(std::move(report));
+    for (const auto& answer : answers) {
+      script.answers.push_back(answer ? std::optional(text::Utf8ToCp1251(*answer)) : std::nullopt);
+    }
   }
+
+  ResultFolder Results() const { return ResultFolder(results.path() / "drive_c"); }
+
+  ScratchFolder results;
+  ScratchFolder reports;
+  text::ScriptedDialogue script;
+
+ private:
+  std::unique_ptr<CalculatorWindow> owned_;
+
+ protected:
+  CalculatorWindow& form = *owned_;
 };
 
-TEST_F(CalculatorWindow, StartsAsDesigned) {
+class ScriptedCalculatorWindow : public WindowTest {
+ protected:
+  ScriptedCalculatorWindow() : WindowTest(false) {}
+};
+
+class CalculatorWindowDialogs : public WindowTest {
+ protected:
+  CalculatorWindowDialogs() : WindowTest(true) {}
+};
+
+TEST_F(ScriptedCalculatorWindow, StartsAsDesigned) {
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Редактор для подсчёта очков за тест "
                                                   "\"Велимор клубов\" по специально  "
                                                   "отформатир. отчёту."));
@@ -136,13 +165,13 @@ TEST_F(CalculatorWindow, StartsAsDesigned) {
   EXPECT_EQ(tab_order, designed_order);
 }
 
-TEST_F(CalculatorWindow, CarriesItsIconAtEveryRenderedSize) {
+TEST_F(ScriptedCalculatorWindow, CarriesItsIconAtEveryRenderedSize) {
   const QList<QSize> sizes = form.windowIcon().availableSizes();
   EXPECT_EQ(sizes.size(), 4);
   for (int size : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
-TEST_F(CalculatorWindow, LabelsCarryTheirCaptionsWhereDesigned) {
+TEST_F(ScriptedCalculatorWindow, LabelsCarryTheirCaptionsWhereDesigned) {
   const struct {
     const char* name;
     const char* caption;
@@ -167,7 +196,7 @@ TEST_F(CalculatorWindow, LabelsCarryTheirCaptionsWhereDesigned) {
   }
 }
 
-TEST_F(CalculatorWindow, IsCentredWhenFirstShownAndExitClosesIt) {
+TEST_F(ScriptedCalculatorWindow, IsCentredWhenFirstShownAndExitClosesIt) {
   form.show();
   const QPoint centre = form.screen()->availableGeometry().center();
   EXPECT_LE((form.frameGeometry().center() - centre).manhattanLength(), 2);
@@ -175,7 +204,7 @@ TEST_F(CalculatorWindow, IsCentredWhenFirstShownAndExitClosesIt) {
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(CalculatorWindow, ScoresTheWorkedExampleWithPresetAnswers) {
+TEST_F(ScriptedCalculatorWindow, ScoresTheWorkedExampleWithPresetAnswers) {
   const std::filesystem::path report = Report(WorkedExample::Report(true));
   Answer(report, {"3", "QQ9XX", "12"});
   ModalDriver no_dialogs;
@@ -188,7 +217,7 @@ TEST_F(CalculatorWindow, ScoresTheWorkedExampleWithPresetAnswers) {
   EXPECT_EQ(PaneText("Memo1"), Screen(WorkedExample::Score()));
   EXPECT_EQ(PaneText("Memo2"), Screen(WorkedExample::Zones(true)));
   EXPECT_EQ(PaneText("Memo3"), Screen(WorkedExample::Clubs(true)));
-  EXPECT_EQ(FileNames(results.path() / "drive_c"),
+  EXPECT_EQ(NamesIn(results.path() / "drive_c"),
             (std::vector<std::string>{"Ball_OSO.cbr", "QQ9XX_club.cbr", "QQ9XX_itog.cbr",
                                       "QQ9XX_zone.cbr"}));
   EXPECT_EQ(ReadBytes(ResultFile("Ball_OSO.cbr")).size(), 208u);
@@ -197,10 +226,10 @@ TEST_F(CalculatorWindow, ScoresTheWorkedExampleWithPresetAnswers) {
   EXPECT_EQ(ReadBytes(ResultFile("QQ9XX_club.cbr")), WorkedExample::Clubs(true));
 }
 
-TEST_F(CalculatorWindow, ScoresTheWorkedExampleThroughTheRealDialogs) {
+TEST_F(CalculatorWindowDialogs, ScoresTheWorkedExampleThroughTheRealDialogs) {
   const std::filesystem::path report = Report(WorkedExample::Report(true));
   ModalDriver operator_;
-  operator_.Then(desktop::testing::ChooseFile(QString::fromStdString(report.string())))
+  operator_.Then(test_support::ChooseFile(QString::fromStdString(report.string())))
       .Then([this](QWidget& prompt) {
         // The operator answers with the loaded report in view.
         EXPECT_EQ(PaneText("Memo1"), Screen(WorkedExample::Report(true)));
@@ -213,12 +242,12 @@ TEST_F(CalculatorWindow, ScoresTheWorkedExampleThroughTheRealDialogs) {
                   QString::fromUtf8("Укажите номер столбца, где находятся полученные рапорта. "
                                     "Несложно, но нужно аккуратно, последний пробел тоже "
                                     "считается."));
-        desktop::testing::TypeAndEnter("3")(prompt);
+        test_support::TypeAndEnter("3")(prompt);
       })
-      .Then(desktop::testing::TypeAndEnter("QQ9XX"))
+      .Then(test_support::TypeAndEnter("QQ9XX"))
       .Then([this](QWidget& prompt) {
         EXPECT_EQ(FieldText("Edit2"), "QQ9XX");
-        desktop::testing::TypeAndEnter("12")(prompt);
+        test_support::TypeAndEnter("12")(prompt);
       });
   Press("Button1");
 
@@ -228,47 +257,45 @@ TEST_F(CalculatorWindow, ScoresTheWorkedExampleThroughTheRealDialogs) {
 }
 
 // For a report of Cabrillo QSO lines, Enter at the column prompt takes the suggested column.
-TEST_F(CalculatorWindow, OffersTheSuggestedColumnForAReportOfQsoLines) {
-  const std::filesystem::path report =
-      std::filesystem::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt";
+TEST_F(CalculatorWindowDialogs, OffersTheSuggestedColumnForAReportOfQsoLines) {
+  const std::filesystem::path report = test_support::FixturePath("cabrillo/RA3ABC_qso.txt");
   ModalDriver operator_;
-  operator_.Then(desktop::testing::ChooseFile(QString::fromStdString(report.string())))
+  operator_.Then(test_support::ChooseFile(QString::fromStdString(report.string())))
       .Then([](QWidget& prompt) {
         const auto* field = prompt.findChild<QLineEdit*>();
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), "11");
         EXPECT_EQ(field->selectedText(), "11");
-        desktop::testing::Press(Qt::Key_Return)(prompt);
+        test_support::Press(Qt::Key_Return)(prompt);
       })
-      .Then(desktop::testing::TypeAndEnter("RA3ABC"))
-      .Then(desktop::testing::TypeAndEnter("16"));
+      .Then(test_support::TypeAndEnter("RA3ABC"))
+      .Then(test_support::TypeAndEnter("16"));
   Press("Button1");
 
   EXPECT_EQ(FieldText("Edit5"), "48");
-  EXPECT_EQ(FileNames(results.path() / "drive_c"),
+  EXPECT_EQ(NamesIn(results.path() / "drive_c"),
             (std::vector<std::string>{"Ball_OSO.cbr", "RA3ABC_club.cbr", "RA3ABC_itog.cbr",
                                       "RA3ABC_zone.cbr"}));
 }
 
-TEST_F(CalculatorWindow, OpensAReportWhosePathWindows1251CannotHold) {
+TEST_F(CalculatorWindowDialogs, OpensAReportWhosePathWindows1251CannotHold) {
   const QString folder =
       QString::fromStdString(reports.path().string()) + QString::fromUtf8("/отчёты 中文");
   std::filesystem::create_directory(QFile::encodeName(folder).toStdString());
   const QString path = folder + "/report.txt";
   WriteBytes(QFile::encodeName(path).toStdString(), WorkedExample::Report(true));
-  desktop::SetNextInputQueryAnswer(std::nullopt);
   ModalDriver operator_;
-  operator_.Then(desktop::testing::ChooseFile(path));
+  operator_.Then(test_support::ChooseFile(path)).Then(test_support::Press(Qt::Key_Escape));
   Press("Button1");
   EXPECT_EQ(form.windowTitle(), path);
   EXPECT_EQ(PaneText("Memo1"), Screen(WorkedExample::Report(true)));
 }
 
-TEST_F(CalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
+TEST_F(ScriptedCalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
   const struct {
     const char* name;
     bool report_exists;
-    std::vector<std::optional<QString>> answers;
+    std::vector<std::optional<std::string>> answers;
     QString message;  // %1: the report's path
   } cases[] = {
       {"a column that is no number",
@@ -278,7 +305,7 @@ TEST_F(CalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
       {"an empty own zone", true, {"3", "QQ9XX", ""}, "'' is not a valid integer value."},
       {"a Cyrillic own zone",
        true,
-       {"3", "QQ9XX", QString::fromUtf8("Ж")},
+       {"3", "QQ9XX", "Ж"},
        QString::fromUtf8("'Ж' is not a valid integer value.")},
       {"a report that does not exist", false, {}, "Cannot open file %1."},
       {"a callsign that cannot name a file",
@@ -292,11 +319,12 @@ TEST_F(CalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
         c.report_exists ? Report(WorkedExample::Report(true)) : reports.path() / "missing.txt";
     Answer(report, c.answers);
     std::optional<QString> shown;
-    desktop::SetNextBoxHand([&](const QMessageBox& box) {
+    ModalDriver operator_;
+    operator_.Then(test_support::ReadBox([&](const QMessageBox& box) {
       shown = box.text();
       EXPECT_EQ(box.icon(), QMessageBox::Critical);
       EXPECT_EQ(box.windowTitle(), desktop::ProgramTitle());
-    });
+    }));
     Press("Button1");
     EXPECT_EQ(shown, QString(c.message).replace("%1", QString::fromStdString(report.string())));
     // The window stays as the run left it: the title names the chosen report.
@@ -304,10 +332,10 @@ TEST_F(CalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
   }
 }
 
-TEST_F(CalculatorWindow, ACancelledPromptEndsTheRunQuietly) {
+TEST_F(ScriptedCalculatorWindow, ACancelledPromptEndsTheRunQuietly) {
   const struct {
     const char* name;
-    std::vector<std::optional<QString>> answers;
+    std::vector<std::optional<std::string>> answers;
     QString callsign_field;
   } cases[] = {
       {"the column", {std::nullopt}, QString(11, ' ')},
@@ -325,11 +353,11 @@ TEST_F(CalculatorWindow, ACancelledPromptEndsTheRunQuietly) {
     }
     EXPECT_EQ(PaneText("Memo1"), Screen(WorkedExample::Report(true)));
     EXPECT_EQ(PaneText("Memo2"), "Memo2\n");
-    EXPECT_TRUE(FileNames(results.path() / "drive_c").empty());
+    EXPECT_TRUE(NamesIn(results.path() / "drive_c").empty());
   }
 }
 
-TEST_F(CalculatorWindow, AnUntouchedReportReadsBackByteForByte) {
+TEST_F(ScriptedCalculatorWindow, AnUntouchedReportReadsBackByteForByte) {
   // "Жук", the byte 0x98 that Windows-1251 leaves undefined, a no-break space, "№" and "Ё".
   const std::string bytes = "\xC6\xF3\xEA \x98\xA0 \xB9\r\n\xA8\xB8 599\r\n";
   Answer(Report(bytes), {std::nullopt});
@@ -340,10 +368,10 @@ TEST_F(CalculatorWindow, AnUntouchedReportReadsBackByteForByte) {
   EXPECT_EQ(form.state().report.Text(), bytes);
 }
 
-TEST_F(CalculatorWindow, TheNextRunScoresWhatTheOperatorTyped) {
+TEST_F(ScriptedCalculatorWindow, TheNextRunScoresWhatTheOperatorTyped) {
   QPlainTextEdit& report = Control<QPlainTextEdit>("Memo1");
   report.selectAll();
-  desktop::testing::Type(report, QString::fromUtf8("Жук7 x"));
+  test_support::Type(report, QString::fromUtf8("Жук7 x"));
   Answer(std::nullopt, {"1", "QQ9XX", "12"});
   ModalDriver no_dialogs;
   Press("Button1");

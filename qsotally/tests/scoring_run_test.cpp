@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "qsotally/tests/run_fixtures.h"
+#include "test_support/files.h"
+#include "test_support/worked_example.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
 #include "text/scripted_dialogue.h"
@@ -18,12 +19,12 @@
 namespace qsotally {
 namespace {
 
-using testing::Blanks;
-using testing::FileNames;
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WorkedExample;
-using testing::WriteBytes;
+using test_support::Blanks;
+using test_support::NamesIn;
+using test_support::ReadBytes;
+using test_support::ScratchFolder;
+using test_support::WorkedExample;
+using test_support::WriteBytes;
 using Answers = std::vector<std::optional<std::string>>;
 using Names = std::vector<std::string>;
 
@@ -52,10 +53,11 @@ class ScoringRunTest : public ::testing::Test {
   }
 
   Names Fields() const {
-    return {state_.total_points, state_.callsign, state_.zones_worked, state_.clubs_worked, state_.total_score};
+    return {state_.total_points, state_.callsign, state_.zones_worked, state_.clubs_worked,
+            state_.total_score};
   }
   std::string Result(std::string_view name) const { return ReadBytes(folder_ / name); }
-  Names ResultNames() const { return FileNames(folder_); }
+  Names ResultNames() const { return NamesIn(folder_); }
 
   ScratchFolder scratch_;
   std::filesystem::path folder_ = scratch_.path() / "drive_c";
@@ -121,8 +123,7 @@ TEST_F(ScoringRunTest, ScoresAReportInAnyEncodingItsBytesTell) {
 
 // Confirming the offered column scores a report of Cabrillo QSO lines.
 TEST_F(ScoringRunTest, OffersTheSuggestedColumnOnlyForAReportOfQsoLines) {
-  const std::filesystem::path qso_lines =
-      std::filesystem::path(TESTDATA_DIR) / "cabrillo" / "RA3ABC_qso.txt";
+  const std::filesystem::path qso_lines = test_support::FixturePath("cabrillo/RA3ABC_qso.txt");
   EXPECT_EQ(Run(qso_lines, {"11", "RA3ABC", "16"}), std::nullopt);
   EXPECT_EQ(dialogue_.presets, (Names{"11", "", ""}));
   EXPECT_EQ(state_.report.Line(4),
@@ -209,7 +210,7 @@ TEST_F(ScoringRunTest, NamesTheFilesAfterTheCallsignAsTyped) {
     RunScoring(state, dialogue, results);
 
     EXPECT_EQ(state.callsign, c.callsign);
-    EXPECT_EQ(FileNames(folder.path()),
+    EXPECT_EQ(NamesIn(folder.path()),
               (Names{"Ball_OSO.cbr", c.file_stem + "_club.cbr", c.file_stem + "_itog.cbr",
                      c.file_stem + "_zone.cbr"}));
     const std::string summary = c.callsign + WorkedExample::SummaryLine().substr(5);
@@ -388,7 +389,7 @@ TEST_F(ScoringRunTest, CallsignThatCannotNameAFileStopsAfterTheDetailFile) {
 
     EXPECT_EQ(ResultNames(), Names{"Ball_OSO.cbr"});
     // Nothing escaped the result folder either.
-    EXPECT_EQ(FileNames(scratch_.path()), (Names{"drive_c", "report.txt"}));
+    EXPECT_EQ(NamesIn(scratch_.path()), (Names{"drive_c", "report.txt"}));
     EXPECT_EQ(state_.total_score, "68");
   }
 }

@@ -1,4 +1,4 @@
-#include "desktop/tests/modal_driver.h"
+#include "test_support/desktop/modal_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,10 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
-namespace desktop::testing {
+namespace test_support {
 namespace {
 
 constexpr int kPollMilliseconds = 10;
@@ -92,4 +93,13 @@ std::function<void(QWidget&)> Press(Qt::Key key) {
   return [key](QWidget& dialog) { QTest::keyClick(&FocusedIn(dialog), key); };
 }
 
-}  // namespace desktop::testing
+std::function<void(QWidget&)> ReadBox(std::function<void(const QMessageBox&)> read) {
+  return [read = std::move(read)](QWidget& dialog) {
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    ASSERT_NE(box, nullptr) << "not a message box";
+    read(*box);
+    QTest::keyClick(&FocusedIn(dialog), Qt::Key_Return);
+  };
+}
+
+}  // namespace test_support

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+class QMessageBox;
 #include <deque>
 #include <functional>
 
-namespace desktop::testing {
+namespace test_support {
 
 // Works the modal dialogs that a handler opens, the way an operator would: each queued action
 // runs on the next modal widget that appears, from inside the dialog's own event loop. A modal
@@ -42,5 +44,8 @@ std::function<void(QWidget&)> TypeAndEnter(const QString& text);
 std::function<void(QWidget&)> ChooseFile(const QString& path);
 // Presses a key on the dialog's focused widget.
 std::function<void(QWidget&)> Press(Qt::Key key);
+// Hands a message box to `read`, for a test to check what the operator sees, then presses
+// Enter on it.
+std::function<void(QWidget&)> ReadBox(std::function<void(const QMessageBox&)> read);
 
-}  // namespace desktop::testing
+}  // namespace test_support

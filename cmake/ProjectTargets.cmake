@@ -1,0 +1,45 @@
+# The one form every component's targets take: each is declared with one of these functions,
+# which give it the project's warnings (errors too with WARNINGS_AS_ERRORS).
+#   add_project_library(NAME SOURCES src... [LIBS lib...])   a static library, LIBS public
+#   add_project_program(NAME SOURCES src... [LIBS lib...])   an executable
+#   add_project_test(NAME SOURCES src... [LIBS lib...] [OWN_MAIN] [ENV var=value...])
+#       a GoogleTest executable, one CTest test per GoogleTest case; OWN_MAIN when the sources
+#       bring their own main() (widget tests need an application object)
+include(GoogleTest)
+
+function(project_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    # GCC 12 at -O3 reports std::string concatenations in libstdc++ as overlapping copies
+    # (-Wrestrict) and std::function members of constant tables as maybe uninitialized:
+    # false positives of that compiler release's inliner.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>
+    $<$<BOOL:${WARNINGS_AS_ERRORS}>:-Werror>)
+endfunction()
+
+function(add_project_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  project_warnings(${name})
+endfunction()
+
+function(add_project_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  project_warnings(${name})
+endfunction()
+
+function(add_project_test name)
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  project_warnings(${name})
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}" DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+
+// Command lines for bash, for tests that start a program under a changed user or limits.
+
+#include <string>
+#include <string_view>
+
+#include "test_support/programs.h"
+
+namespace test_support {
+
+// Runs a bash command line; its exit status and what it wrote to each stream.
+ProgramResult RunCommand(const std::string& command_line);
+
+// A word quoted for bash.
+std::string Quoted(std::string_view word);
+
+}  // namespace test_support
