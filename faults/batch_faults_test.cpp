@@ -66,19 +66,6 @@ void ReportAt(const ScratchFolder& scratch, std::string_view bytes = WorkedExamp
   fs::permissions(scratch / "report.txt", kWritable | fs::perms::others_read);
 }
 
-void PreFill(const fs::path& file, fs::perms perms) {
-  fs::create_directories(file.parent_path());
-  WriteBytes(file, kOld);
-  fs::permissions(file, perms);
-}
-
-std::map<std::string, std::string> FilesIn(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  if (!fs::is_directory(folder)) return files;
-  for (const std::string& name : NamesIn(folder)) files[name] = ReadBytes(folder / name);
-  return files;
-}
-
 TEST(QsotallyBatchFaults, ExitOneWithTheMessageAndNoFileLosesAByte) {
   struct Case {
     BatchFault fault;
@@ -119,14 +106,14 @@ TEST(QsotallyBatchFaults, ExitOneWithTheMessageAndNoFileLosesAByte) {
       {{"score file read-only", Start::kPlain,
         [](auto& s) {
           ReportAt(s);
-          PreFill(s / "out" / "QQ9XX_itog.cbr", kReadOnly);
+          PlaceFile(s / "out" / "QQ9XX_itog.cbr", kOld, kReadOnly);
         },
         "report.txt", "out", "Cannot create file C:\\QQ9XX_itog.cbr  \n", false},
        {{"Ball_OSO.cbr", WorkedExample::Detail()}, {"QQ9XX_itog.cbr", kOld}}},
       {{"disk full in the detail file", Start::kSmallDisk,
         [](auto& s) {
           ReportAt(s, LongReport());
-          PreFill(s / "out" / "Ball_OSO.cbr", kWritable);
+          PlaceFile(s / "out" / "Ball_OSO.cbr", kOld, kWritable);
         },
         "report.txt", "out", "Stream write error.\n", false},
        {{"Ball_OSO.cbr", kOld}}},
@@ -165,7 +152,7 @@ TEST(LogprepBatchFaults, ExitOneWithTheMessageAndTheOutputLosesNoByte) {
       {"output read-only", Start::kPlain,
        [](auto& s) {
          ReportAt(s);
-         PreFill(s / "out.txt", kReadOnly);
+         PlaceFile(s / "out.txt", kOld, kReadOnly);
        },
        "report.txt", "out.txt", "Cannot create file %s.\n", true},
       {"output is a folder", Start::kPlain,
@@ -177,7 +164,7 @@ TEST(LogprepBatchFaults, ExitOneWithTheMessageAndTheOutputLosesNoByte) {
       {"disk full part way", Start::kSmallDisk,
        [](auto& s) {
          ReportAt(s, LongReport());
-         PreFill(s / "out.txt", kWritable);
+         PlaceFile(s / "out.txt", kOld, kWritable);
        },
        "report.txt", "out.txt", "Stream write error.\n", true},
   };
@@ -203,7 +190,7 @@ TEST(LogprepBatchFaults, ExitOneWithTheMessageAndTheOutputLosesNoByte) {
 TEST(LogprepBatchFaults, SavesThroughASymbolicLinkToItsTarget) {
   const ScratchFolder scratch;
   ReportAt(scratch, "a,b\r\n");
-  PreFill(scratch / "real.txt", kWritable);
+  PlaceFile(scratch / "real.txt", kOld, kWritable);
   fs::create_symlink("real.txt", scratch / "link.txt");
   const ProgramResult result =
       RunCommand(Quoted(LOGPREP_BATCH) + " " + Quoted((scratch / "report.txt").string()) + " " +

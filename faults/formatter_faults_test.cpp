@@ -20,6 +20,9 @@ namespace {
 
 using namespace test_support;
 
+// The pane's capacity here: small, so that a report past it is small too.
+constexpr std::size_t kSmallCapacity = 4096;
+
 namespace fs = std::filesystem;
 
 const std::string kPane = "pane text, edited\r\n";
@@ -34,12 +37,6 @@ struct FormatterFault {
   const char* message;                                    // "%s" stands for the chosen file
 };
 
-fs::path PreFilled(const ScratchFolder& scratch, fs::perms perms) {
-  WriteBytes(scratch / "report.txt", kOld);
-  fs::permissions(scratch / "report.txt", perms);
-  return scratch / "report.txt";
-}
-
 fs::path AFolder(const ScratchFolder& scratch) {
   fs::create_directory(scratch / "folder");
   return scratch / "folder";
@@ -52,7 +49,7 @@ std::vector<std::string> Press(const ChildLimits& limits, const fs::path& chosen
     text::ScriptedDialogue dialogue;
     dialogue.files_to_open = {chosen};
     dialogue.files_to_save = {chosen};
-    logprep::FormatterState state;
+    logprep::FormatterState state(kSmallCapacity);
     state.title = kTitle;
     state.report.SetText(kPane);
     const std::string message = MessageOf([&] { handler(state, dialogue); });
@@ -69,12 +66,12 @@ TEST(FormatterBeginFaults, TitleShowsTheChosenFileThePaneKeepsItsTextNoInstructi
       {"a directory", {}, AFolder, "Cannot open file %s"},
       {"no permission",
        {.unprivileged = true},
-       [](const ScratchFolder& s) { return PreFilled(s, kWritable); },
+       [](const ScratchFolder& s) { return PlaceFile(s / "report.txt", kOld, kWritable); },
        "Cannot open file %s"},
       {"over the capacity",
        {},
        [](const ScratchFolder& s) {
-         WriteBytes(s / "big.txt", std::string(text::LineDocument::kCapacity + 1, 'a'));
+         WriteBytes(s / "big.txt", std::string(kSmallCapacity + 1, 'a'));
          return s / "big.txt";
        },
        "Text exceeds memo capacity"},
@@ -100,16 +97,20 @@ TEST(FormatterSaveFaults, TitleStaysAndTheFileLosesNoByte) {
        "Cannot create file %s"},
       {"read-only file",
        {},
-       [](const ScratchFolder& s) { return PreFilled(s, fs::perms::owner_read); },
+       [](const ScratchFolder& s) {
+         return PlaceFile(s / "report.txt", kOld, fs::perms::owner_read);
+       },
        "Cannot create file %s"},
       {"a directory", {}, AFolder, "Cannot create file %s"},
       {"folder not writable",
        {.unprivileged = true},
-       [](const ScratchFolder& s) { return PreFilled(s, kWritable | fs::perms::others_read); },
+       [](const ScratchFolder& s) {
+         return PlaceFile(s / "report.txt", kOld, kWritable | fs::perms::others_read);
+       },
        "Cannot create file %s"},
       {"disk full part way",
        {.file_size_limit = 8},
-       [](const ScratchFolder& s) { return PreFilled(s, kWritable); },
+       [](const ScratchFolder& s) { return PlaceFile(s / "report.txt", kOld, kWritable); },
        "Stream write error"},
   };
   for (const FormatterFault& fault : faults) {
@@ -132,7 +133,7 @@ TEST(FormatterSaveFaults, TitleStaysAndTheFileLosesNoByte) {
 
 TEST(FormatterSaveFaults, SavingThroughALinkWritesItsTargetAndTitlesTheLink) {
   const ScratchFolder scratch;
-  const fs::path real = PreFilled(scratch, kWritable);
+  const fs::path real = PlaceFile(scratch / "report.txt", kOld, kWritable);
   fs::create_symlink(real, scratch / "link.txt");
   const auto seen = Press({}, scratch / "link.txt", logprep::Save);
   ASSERT_EQ(seen.size(), 4u) << seen.front();

@@ -25,6 +25,9 @@ namespace {
 
 using namespace test_support;
 
+// The panes' capacity here: small, so that a report past it is small too.
+constexpr std::size_t kSmallCapacity = 4096;
+
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
 using Window = std::vector<std::string>;  // title, Memo1 to Memo3, Edit1 to Edit5
@@ -65,12 +68,6 @@ struct Paths {
   fs::path results;
 };
 
-void PreFill(const fs::path& file, fs::perms perms) {
-  fs::create_directories(file.parent_path());
-  WriteBytes(file, kOld);
-  fs::permissions(file, perms);
-}
-
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read;
 constexpr fs::perms kWritable = fs::perms::owner_read | fs::perms::owner_write;
 
@@ -86,13 +83,6 @@ struct RunFault {
 // Test names say which fault it is; the bytes would say nothing.
 void PrintTo(const RunFault& fault, std::ostream* out) { *out << fault.name; }
 
-Files FilesIn(const fs::path& folder) {
-  Files files;
-  if (!fs::exists(folder)) return files;
-  for (const std::string& name : NamesIn(folder)) files[name] = ReadBytes(folder / name);
-  return files;
-}
-
 class ScoringRunFaults : public ::testing::TestWithParam<RunFault> {};
 
 TEST_P(ScoringRunFaults, StopWithTheMessageAndLeaveWindowAndFilesAsTheFinishedStepsLeftThem) {
@@ -107,7 +97,7 @@ TEST_P(ScoringRunFaults, StopWithTheMessageAndLeaveWindowAndFilesAsTheFinishedSt
     text::ScriptedDialogue dialogue;
     dialogue.files_to_open = {paths.report};
     dialogue.answers = {WorkedExample::kColumn, WorkedExample::kCallsign, WorkedExample::kOwnZone};
-    qsotally::CalculatorState state;
+    qsotally::CalculatorState state(kSmallCapacity);
     const std::string message = MessageOf(
         [&] { qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(paths.results)); });
     Window window = Observe(state);
@@ -149,14 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Cannot open file %s",
                  kBeforeTheRun,
                  {}},
-        RunFault{"ReportOverCapacity",
-                 {},
-                 [](auto&, Paths& p) {
-                   WriteBytes(p.report, std::string(text::LineDocument::kCapacity + 1, '5'));
-                 },
-                 "Text exceeds memo capacity",
-                 kBeforeTheRun,
-                 {}},
+        RunFault{
+            "ReportOverCapacity",
+            {},
+            [](auto&, Paths& p) { WriteBytes(p.report, std::string(kSmallCapacity + 1, '5')); },
+            "Text exceeds memo capacity",
+            kBeforeTheRun,
+            {}},
         RunFault{"ResultFolderCannotBeCreated",
                  {},
                  [](auto& s, Paths& p) {
@@ -174,38 +163,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         RunFault{"DetailFileReadOnly",
                  {},
-                 [](auto&, Paths& p) { PreFill(p.results / kDetail, kReadOnly); },
+                 [](auto&, Paths& p) { PlaceFile(p.results / kDetail, kOld, kReadOnly); },
                  "Cannot create file C:\\Ball_OSO.cbr",
                  kClassified,
                  {{kDetail, kOld}}},
         RunFault{"DiskFullInTheDetailFile",
                  {.file_size_limit = 100},
-                 [](auto&, Paths& p) { PreFill(p.results / kDetail, kWritable); },
+                 [](auto&, Paths& p) { PlaceFile(p.results / kDetail, kOld, kWritable); },
                  "Stream write error",
                  kClassified,
                  {{kDetail, kOld}}},
         RunFault{"ScoreFileReadOnly",
                  {},
-                 [](auto&, Paths& p) { PreFill(p.results / kScore, kReadOnly); },
+                 [](auto&, Paths& p) { PlaceFile(p.results / kScore, kOld, kReadOnly); },
                  "Cannot create file C:\\QQ9XX_itog.cbr  ",
                  kComplete,
                  {{kDetail, WorkedExample::Detail()}, {kScore, kOld}}},
         RunFault{"DiskFullInTheScoreFile",
                  {.file_size_limit = 250},
-                 [](auto&, Paths& p) { PreFill(p.results / kScore, kWritable); },
+                 [](auto&, Paths& p) { PlaceFile(p.results / kScore, kOld, kWritable); },
                  "Stream write error",
                  kComplete,
                  {{kDetail, WorkedExample::Detail()}, {kScore, kOld}}},
         RunFault{
             "ZoneFileReadOnly",
             {},
-            [](auto&, Paths& p) { PreFill(p.results / kZone, kReadOnly); },
+            [](auto&, Paths& p) { PlaceFile(p.results / kZone, kOld, kReadOnly); },
             "Cannot create file C:\\QQ9XX_zone.cbr  ",
             kComplete,
             {{kDetail, WorkedExample::Detail()}, {kScore, WorkedExample::Score()}, {kZone, kOld}}},
         RunFault{"ClubFileReadOnly",
                  {},
-                 [](auto&, Paths& p) { PreFill(p.results / kClub, kReadOnly); },
+                 [](auto&, Paths& p) { PlaceFile(p.results / kClub, kOld, kReadOnly); },
                  "Cannot create file C:\\QQ9XX_club.cbr  ",
                  kComplete,
                  {{kDetail, WorkedExample::Detail()},
@@ -215,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunFault{"DetailFileIsALinkToAFileElsewhere",
                  {},
                  [](auto& s, Paths& p) {
-                   PreFill(s / "elsewhere.cbr", kWritable);
+                   PlaceFile(s / "elsewhere.cbr", kOld, kWritable);
                    fs::create_directory(p.results);
                    fs::create_symlink("../elsewhere.cbr", p.results / kDetail);
                  },

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/literal_rules.h"
+#include "fuzz/require.h"
 #include "qsotally/classification.h"
+#include "test_support/plain_rules.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/errors.h"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string codes = report.Text();
   text::LineDocument zones(codes);
   text::LineDocument clubs(codes);
-  const std::vector<std::string> lines = fuzz::LinesOf(codes);
+  const std::vector<std::string> lines = test_support::LiteralLines(codes).Lines();
   const int n = static_cast<int>(lines.size());
 
   try {
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(total == sum, "total QSO points is the sum of the points");
     Require(report.LineCount() == n, "report pane keeps its line count");
     // Only an empty value on a last line without a line break can take a line away.
-    const int least = codes.ends_with(fuzz::kBreak) ? n : n - 1;
+    const int least = codes.ends_with(test_support::kBreak) ? n : n - 1;
     Require(zones.LineCount() >= least && clubs.LineCount() >= least && zones.LineCount() <= n &&
                 clubs.LineCount() <= n,
             "zone and club panes keep their line counts");

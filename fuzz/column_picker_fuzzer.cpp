@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/literal_rules.h"
+#include "fuzz/require.h"
 #include "qsotally/column_picker.h"
+#include "test_support/plain_rules.h"
 #include "text/line_document.h"
 
 namespace {
@@ -59,15 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The extraction rewrites each line in place, one after another, as the literal rule does.
   text::LineDocument doc(report);
-  std::string model = fuzz::UpToNul(report);
-  const int count = fuzz::LineCountOf(model);
+  test_support::LiteralLines model(test_support::UpToNul(report));
+  const int count = model.LineCount();
   for (int i = 0; i < count; ++i) {
-    const fuzz::Span span = fuzz::LocateLine(model, i);
-    const std::string field = FieldOf(
-        std::string_view(model).substr(span.start, span.end - span.start), ' ', extract_column);
-    fuzz::ReplaceLineLiterally(model, i, field.substr(0, 9));
+    model.ReplaceLine(i, FieldOf(model.Line(i), ' ', extract_column).substr(0, 9));
   }
   qsotally::ExtractColumn(doc, extract_column);
-  Require(doc.Text() == model, "ExtractColumn keeps the first 9 characters of each field");
+  Require(doc.Text() == model.text(), "ExtractColumn keeps the first 9 characters of each field");
   return 0;
 }

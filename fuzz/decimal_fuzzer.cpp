@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/literal_rules.h"
+#include "fuzz/require.h"
+#include "test_support/plain_rules.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/errors.h"
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!expected.has_value(), "refuses none of the documented forms");
     // what() is a C string: a byte 0 in the text ends the message there.
     const std::string message = "'" + text::Cp1251ToUtf8(input) + "' is not a valid integer value";
-    Require(error.what() == fuzz::UpToNul(message), "conversion error message");
+    Require(error.what() == test_support::UpToNul(message), "conversion error message");
   }
   return 0;
 }

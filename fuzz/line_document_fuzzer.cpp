@@ -1,30 +1,27 @@
 // Drives a line document through arbitrary sequences of operations and compares it, after
-// each one, with a plain std::string edited by the literal rules: lines are found by counting
-// CR LF pairs from the start, and an empty last piece is no line.
+// each one, with a plain string edited by the literal rules: lines are found by counting CR LF
+// pairs from the start, and an empty last piece is no line.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "fuzz/literal_rules.h"
+#include "fuzz/require.h"
+#include "test_support/files.h"
+#include "test_support/plain_rules.h"
 #include "text/errors.h"
 #include "text/line_document.h"
 
 namespace {
 
-using fuzz::kBreak;
-using fuzz::LineCountOf;
-using fuzz::LocateLine;
-using fuzz::NormaliseLiterally;
 using fuzz::Require;
-using fuzz::Span;
-using fuzz::UpToNul;
+using test_support::LiteralLines;
+using test_support::NormaliseLiterally;
+using test_support::UpToNul;
 
 std::filesystem::path ScratchFile() {
   static const std::filesystem::path file = std::filesystem::temp_directory_path() /
@@ -32,74 +29,65 @@ std::filesystem::path ScratchFile() {
   return file;
 }
 
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void CompareWithModel(const text::LineDocument& doc, const std::string& model) {
-  Require(doc.Text() == model, "text");
-  Require(doc.TextLength() == model.size(), "text length");
-  const std::vector<std::string> lines = fuzz::LinesOf(model);
+void CompareWithModel(const text::LineDocument& doc, const LiteralLines& model) {
+  Require(doc.Text() == model.text(), "text");
+  Require(doc.TextLength() == model.text().size(), "text length");
+  const std::vector<std::string> lines = model.Lines();
   const int count = static_cast<int>(lines.size());
-  Require(doc.LineCount() == count && count == LineCountOf(model), "line count");
+  Require(doc.LineCount() == count, "line count");
   for (int i = 0; i < count; ++i) Require(doc.Line(i) == lines[i], "line i");
   Require(doc.Line(count).empty() && doc.Line(-1).empty(), "line past the end");
 }
 
-void ApplyOne(FuzzedDataProvider& in, text::LineDocument& doc, std::string& model) {
+void ApplyOne(FuzzedDataProvider& in, text::LineDocument& doc, LiteralLines& model) {
   const int i = in.ConsumeIntegralInRange<int>(-1, doc.LineCount() + 1);
-  const Span line = LocateLine(model, i);
   switch (in.ConsumeIntegralInRange<int>(0, 8)) {
     case 0: {
       const std::string t = in.ConsumeRandomLengthString(64);
       doc.SetText(t);
-      model = UpToNul(t);
+      model = LiteralLines(UpToNul(t));
       break;
     }
     case 1: {
       const std::string t = in.ConsumeRandomLengthString(64);
       doc.SetNormalisedText(t);
-      model = NormaliseLiterally(UpToNul(t));
+      model = LiteralLines(NormaliseLiterally(UpToNul(t)));
       break;
     }
     case 2:
       doc.NormaliseLineBreaks();
-      model = NormaliseLiterally(model);
+      model = LiteralLines(NormaliseLiterally(model.text()));
       break;
     case 3: {
       const std::string t = UpToNul(in.ConsumeRandomLengthString(32));
       doc.ReplaceLine(i, t);
-      fuzz::ReplaceLineLiterally(model, i, t);
+      model.ReplaceLine(i, t);
       break;
     }
     case 4:
       doc.DeleteLine(i);
-      if (line.start != std::string::npos) {
-        const bool break_follows = line.end < model.size();
-        model.erase(line.start, line.end - line.start + (break_follows ? kBreak.size() : 0));
-      }
+      model.DeleteLine(i);
       break;
     case 5: {
       const std::string t = in.ConsumeRandomLengthString(32);
       doc.AppendLine(t);
-      if (!model.empty() && !model.ends_with(kBreak)) model += kBreak;
-      model += UpToNul(t);
+      model.AppendLine(UpToNul(t));
       break;
     }
     case 6: {
       // Save writes the text byte for byte and never changes the document.
       doc.Save(ScratchFile());
-      Require(ReadBytes(ScratchFile()) == model, "save writes the text");
+      Require(test_support::ReadBytes(ScratchFile()) == model.text(), "save writes the text");
       break;
     }
     case 7: {
       const std::string bytes = in.ConsumeRandomLengthString(64);
-      std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
+      test_support::WriteBytes(ScratchFile(), bytes);
       // The bytes as they are, or in the encoding they tell.
       const bool named = in.ConsumeBool();
       doc.Load(ScratchFile(), named ? std::optional(text::Encoding::kCp1251) : std::nullopt);
-      model = named ? NormaliseLiterally(UpToNul(bytes)) : fuzz::LoadedLiterally(bytes);
+      model = LiteralLines(named ? NormaliseLiterally(UpToNul(bytes))
+                                 : test_support::LoadedLiterally(bytes));
       break;
     }
     case 8: {
@@ -121,15 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const std::string start = in.ConsumeRandomLengthString(128);
   text::LineDocument doc(start);
-  std::string model = UpToNul(start);
+  LiteralLines model(UpToNul(start));
   CompareWithModel(doc, model);
   while (in.remaining_bytes() > 0) {
     const std::uint64_t revision = doc.Revision();
-    const std::string before = model;
+    const std::string before = model.text();
     ApplyOne(in, doc, model);
     CompareWithModel(doc, model);
     Require(doc.Revision() >= revision, "revision never goes back");
-    Require(model == before || doc.Revision() > revision, "a change moves the revision on");
+    Require(model.text() == before || doc.Revision() > revision, "a change moves the revision on");
   }
   return 0;
 }

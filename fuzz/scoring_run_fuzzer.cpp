@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "fuzz/literal_rules.h"
+#include "fuzz/require.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
+#include "test_support/files.h"
+#include "test_support/plain_rules.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/errors.h"
@@ -26,16 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using fuzz::Require;
+using test_support::ReadBytes;
 
 const fs::path& Scratch() {
   static const fs::path folder =
       fs::temp_directory_path() / ("scoring_run_fuzzer." + std::to_string(::getpid()));
   return folder;
-}
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Answers as typed; now and then one that is known to matter.
@@ -69,7 +65,9 @@ std::vector<std::string> ErrorsTheRunMayShow(const std::vector<std::optional<std
     }
   }
   // A zone number that does not convert is named by its two characters; any line may hold it.
-  for (const std::string& line : fuzz::LinesOf(fuzz::NormaliseLiterally(fuzz::UpToNul(report)))) {
+  for (const std::string& line :
+       test_support::LiteralLines(test_support::NormaliseLiterally(test_support::UpToNul(report)))
+           .Lines()) {
     for (std::size_t start = 0; start < line.size(); ++start) {
       messages.push_back("'" + text::Cp1251ToUtf8(line.substr(start, 2)) +
                          "' is not a valid integer value");
@@ -87,8 +85,9 @@ void CheckCompleteRun(const qsotally::CalculatorState& state, const std::string&
   Require(totals.total_score == (totals.zones + totals.clubs) * totals.total_points,
           "total score is (zones + clubs) times the QSO points");
   Require(state.callsign == callsign, "callsign shown as typed");
-  Require(state.report.Line(state.report.LineCount() - 1) == qsotally::SummaryLine(callsign, totals),
-          "the report pane ends with the summary line");
+  Require(
+      state.report.Line(state.report.LineCount() - 1) == qsotally::SummaryLine(callsign, totals),
+      "the report pane ends with the summary line");
   const qsotally::ResultFolder folder(results);
   Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_itog.cbr  ")) == state.report.Text(),
           "score file holds the report pane");
@@ -113,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path results = Scratch() / "drive_c";
   const fs::path report_file = Scratch() / "report.txt";
   fs::create_directories(Scratch());
-  std::ofstream(report_file, std::ios::binary) << report;
+  test_support::WriteBytes(report_file, report);
 
   text::ScriptedDialogue dialogue;
   dialogue.files_to_open.push_back(open_report ? std::optional(report_file) : std::nullopt);
@@ -126,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const text::Error& error) {
     bool documented = false;
     for (const std::string& message : ErrorsTheRunMayShow(answers, report)) {
-      documented = documented || fuzz::UpToNul(message) == error.what();
+      documented = documented || test_support::UpToNul(message) == error.what();
     }
     if (!documented) std::fprintf(stderr, "message: %s\n", error.what());
     Require(documented, "the run stops only with a documented message");

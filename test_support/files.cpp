@@ -37,6 +37,19 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
   if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
+fs::path PlaceFile(const fs::path& file, std::string_view bytes, fs::perms perms) {
+  fs::create_directories(file.parent_path());
+  WriteBytes(file, bytes);
+  fs::permissions(file, perms);
+  return file;
+}
+
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : NamesIn(folder)) files[name] = ReadBytes(folder / name);
+  return files;
+}
+
 std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code error;
@@ -45,6 +58,28 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+namespace {
+
+void AddToSnapshot(const fs::path& folder, const fs::path& root, FolderSnapshot& snapshot) {
+  for (const auto& item : fs::directory_iterator(folder)) {
+    const fs::file_status status = item.symlink_status();
+    std::string content;
+    if (status.type() == fs::file_type::regular) content = ReadBytes(item.path());
+    if (status.type() == fs::file_type::symlink) content = fs::read_symlink(item.path()).string();
+    if (status.type() == fs::file_type::directory) AddToSnapshot(item.path(), root, snapshot);
+    snapshot[item.path().lexically_relative(root).string()] = {status.type(), status.permissions(),
+                                                               content};
+  }
+}
+
+}  // namespace
+
+FolderSnapshot SnapshotOf(const fs::path& folder) {
+  FolderSnapshot snapshot;
+  AddToSnapshot(folder, folder, snapshot);
+  return snapshot;
 }
 
 fs::path FixturePath(std::string_view relative) { return fs::path(TESTDATA_DIR) / relative; }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,24 @@ std::filesystem::path NewTemporaryFolder(std::string_view prefix);
 std::string ReadBytes(const std::filesystem::path& file);
 // Replaces the file with exactly these bytes; throws std::runtime_error when it cannot.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+// Writes the file, its folder first if need be, and gives it `perms`; gives its path.
+std::filesystem::path PlaceFile(const std::filesystem::path& file, std::string_view bytes,
+                                std::filesystem::perms perms);
 // The names in a folder, sorted, hidden ones included; none when the folder is missing.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+// Each file of a folder by name with its bytes; none when the folder is missing.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder);
+
+// What a folder holds, deep, by path relative to it: each entry's kind, permission bits and
+// bytes (or a link's target). Links are not followed, so a loop of them is no trouble.
+struct FolderEntry {
+  std::filesystem::file_type type;
+  std::filesystem::perms perms;
+  std::string content;
+  bool operator==(const FolderEntry&) const = default;
+};
+using FolderSnapshot = std::map<std::string, FolderEntry>;
+FolderSnapshot SnapshotOf(const std::filesystem::path& folder);
 
 // A fixture by its path under testdata/.
 std::filesystem::path FixturePath(std::string_view relative);

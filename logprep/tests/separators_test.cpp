@@ -5,6 +5,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+
+#include "test_support/plain_rules.h"
 
 namespace logprep {
 namespace {
@@ -46,35 +49,10 @@ TEST(WithNormalisedSeparators, KeepsCyrillicAndOtherHighBytes) {
   EXPECT_EQ(WithNormalisedSeparators(input), "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0 \x98\xa0 ");
 }
 
-bool IsSeparator(char c) { return std::string_view(" .,!?").find(c) != std::string_view::npos; }
-
-// The two passes exactly as described step by step, rescans and all; nothing when a step
-// finds no character to test.
-std::optional<std::string> LiteralPass(std::string text, char marker) {
-  const std::size_t length = text.size();
-  for (std::size_t p = 0; p < length; ++p) {
-    if (IsSeparator(text[p])) text[p] = marker;
-  }
-  if (text.empty()) return std::nullopt;
-  if (text[0] == marker) text.erase(0, 1);
-  const std::string pair(2, marker);
-  for (std::size_t p; (p = text.find(pair)) != std::string::npos;) text.erase(p, 1);
-  if (text.empty()) return std::nullopt;
-  if (text.back() != marker) text += marker;
+std::string WithoutSeparators(std::string text) {
+  std::erase_if(text,
+                [](char c) { return std::string_view(" .,!?").find(c) != std::string_view::npos; });
   return text;
-}
-
-std::optional<std::string> LiteralNormalisation(const std::string& text) {
-  const std::optional<std::string> first = LiteralPass(text, ',');
-  return first ? LiteralPass(*first, ' ') : std::nullopt;
-}
-
-std::string WithoutSeparators(const std::string& text) {
-  std::string rest;
-  for (const char c : text) {
-    if (!IsSeparator(c)) rest += c;
-  }
-  return rest;
 }
 
 TEST(WithNormalisedSeparators, MatchesTheLiteralPassesOnRandomTexts) {
@@ -88,7 +66,7 @@ TEST(WithNormalisedSeparators, MatchesTheLiteralPassesOnRandomTexts) {
     SCOPED_TRACE(testing::PrintToString(input));
 
     const std::string result = WithNormalisedSeparators(input);
-    const std::optional<std::string> literal = LiteralNormalisation(input);
+    const std::optional<std::string> literal = test_support::NormaliseSeparatorsLiterally(input);
     if (literal) {
       ASSERT_EQ(result, *literal);
     } else {

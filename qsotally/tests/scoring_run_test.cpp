@@ -280,7 +280,9 @@ TEST_F(ScoringRunTest, ReportThatCannotBeOpenedChangesOnlyTheTitle) {
 
 TEST_F(ScoringRunTest, PaneTooLargeToNormaliseStopsBeforeThePrompts) {
   // Every lone LF doubles, so this pane cannot hold its normalised text.
-  const std::string lone_breaks(text::LineDocument::kCapacity / 2 + 1, '\n');
+  constexpr std::size_t kSmallCapacity = 1024;
+  state_ = CalculatorState(kSmallCapacity);
+  const std::string lone_breaks(kSmallCapacity / 2 + 1, '\n');
   state_.report.SetText(lone_breaks);
 
   EXPECT_EQ(Run(std::nullopt, {}), "Text exceeds memo capacity");

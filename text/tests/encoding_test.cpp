@@ -8,12 +8,15 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
-#include "fuzz/literal_rules.h"
+#include "test_support/files.h"
+#include "test_support/plain_rules.h"
+#include "test_support/utf16.h"
 #include "text/cp1251.h"
 #include "text/encoding.h"
 #include "text/errors.h"
@@ -23,44 +26,36 @@ namespace text {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Utf16Bytes;
 using namespace std::string_literals;
 
+// A report file in a scratch folder, written anew for each case.
 class ScratchFile {
  public:
-  ScratchFile() {
-    std::string name = (fs::temp_directory_path() / "encoding_test.XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    folder_ = name;
-  }
-  ~ScratchFile() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
   fs::path path() const { return folder_ / "report.txt"; }
   fs::path Holding(std::string_view bytes) const {
-    std::ofstream(path(), std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    test_support::WriteBytes(path(), bytes);
     return path();
+  }
+  // The report as a pipe, which `write` fills from another thread until it returns or the
+  // reader goes away.
+  void AsPipe(const std::function<void(std::ofstream&)>& write) {
+    fs::remove(path());
+    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+    writer_ = std::jthread([this, write] {
+      std::ofstream pipe(path(), std::ios::binary);
+      write(pipe);
+    });
   }
 
  private:
-  fs::path folder_;
+  test_support::ScratchFolder folder_;
+  std::jthread writer_;
 };
 
 std::string Read(const fs::path& file, std::optional<Encoding> encoding = std::nullopt,
                  std::size_t capacity = std::size_t{64} << 20) {
   return ReadNormalisedText(file, file.string(), capacity, encoding);
-}
-
-// The bytes of a text in UTF-16.
-std::string Utf16(std::u16string_view text, bool little_endian) {
-  std::string bytes;
-  for (const char16_t unit : text) {
-    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-    bytes += little_endian ? low : high;
-    bytes += little_endian ? high : low;
-  }
-  return bytes;
 }
 
 const std::string kLe = "\xFF\xFE", kBe = "\xFE\xFF", kUtf8Mark = "\xEF\xBB\xBF";
@@ -101,24 +96,27 @@ TEST(LoadEncoding, ReadsEachEncodingAsItsWindows1251Text) {
       {"invalid past a byte 0 makes it Windows-1251", "\xD0\xB8\0\xFF"s, {}, "\xD0\xB8"},
       {"UTF-8 cut short at the end", "\xD0\xB8\xD0", {}, "\xD0\xB8\xD0"},
 
-      {"UTF-16 LE with a mark", kLe + Utf16(u"Привет\r\n599", true), {}, kPrivet + "\r\n599"},
-      {"UTF-16 BE with a mark", kBe + Utf16(u"Привет\n599", false), {}, kPrivet + "\r\n599"},
-      {"UTF-16 LE without a mark", Utf16(kQsoLine, true), {}, kQsoLineCp1251},
-      {"UTF-16 BE without a mark", Utf16(kQsoLine, false), {}, kQsoLineCp1251},
-      {"UTF-16 by three quarters of the pairs", Utf16(u"ABCDEFЖЖ", true), {}, "ABCDEF\xC6\xC6"},
-      {"two thirds of the pairs are not enough", Utf16(u"ABCDЖЖ", true), {}, "A"},
-      {"three pairs are not enough", Utf16(u"ABC", false), {}, ""},
-      {"a pair in the other order", Utf16(u"ABCDEFG", true) + "\0H"s, {}, "A"},
+      {"UTF-16 LE with a mark", kLe + Utf16Bytes(u"Привет\r\n599", true), {}, kPrivet + "\r\n599"},
+      {"UTF-16 BE with a mark", kBe + Utf16Bytes(u"Привет\n599", false), {}, kPrivet + "\r\n599"},
+      {"UTF-16 LE without a mark", Utf16Bytes(kQsoLine, true), {}, kQsoLineCp1251},
+      {"UTF-16 BE without a mark", Utf16Bytes(kQsoLine, false), {}, kQsoLineCp1251},
+      {"UTF-16 by three quarters of the pairs",
+       Utf16Bytes(u"ABCDEFЖЖ", true),
+       {},
+       "ABCDEF\xC6\xC6"},
+      {"two thirds of the pairs are not enough", Utf16Bytes(u"ABCDЖЖ", true), {}, "A"},
+      {"three pairs are not enough", Utf16Bytes(u"ABC", false), {}, ""},
+      {"a pair in the other order", Utf16Bytes(u"ABCDEFG", true) + "\0H"s, {}, "A"},
       {"UTF-16 mark alone", kLe, {}, ""},
       {"UTF-16 U+0000 ends the text", kLe + "\0\0"s + "a\0"s, {}, ""},
       {"UTF-16 odd final byte", kLe + "a\0b"s, {}, "a?"},
-      {"UTF-16 surrogate pair", kLe + Utf16(u"😀x", true), {}, "?x"},
+      {"UTF-16 surrogate pair", kLe + Utf16Bytes(u"😀x", true), {}, "?x"},
       {"UTF-16 unpaired surrogates",
        kBe + "\xD8\x00\x00"
              "a\xDC\x00"s,
        {},
        "?a?"},
-      {"UTF-16 outside the code page", kLe + Utf16(u"中ü№", true), {}, "??\xB9"},
+      {"UTF-16 outside the code page", kLe + Utf16Bytes(u"中ü№", true), {}, "??\xB9"},
 
       {"named CP1251 keeps a mark", kUtf8Mark + "x", Encoding::kCp1251, kUtf8Mark + "x"},
       {"named CP1251 keeps UTF-8-like bytes", "\xD0\xB9", Encoding::kCp1251, "\xD0\xB9"},
@@ -129,9 +127,11 @@ TEST(LoadEncoding, ReadsEachEncodingAsItsWindows1251Text) {
        kPrivet + " \xB9"},
       {"named UTF-8 drops its mark", kUtf8Mark + "Привет", Encoding::kUtf8, kPrivet},
       {"named UTF-8, all ASCII", "a\xFF", Encoding::kUtf8, "a?"},
-      {"named UTF-16LE drops its mark", kLe + Utf16(u"Привет", true), Encoding::kUtf16Le, kPrivet},
-      {"named UTF-16BE without a mark", Utf16(u"Привет", false), Encoding::kUtf16Be, kPrivet},
-      {"named UTF-16BE keeps the other mark", kLe + Utf16(u"a", false), Encoding::kUtf16Be, "?a"},
+      {"named UTF-16LE drops its mark", kLe + Utf16Bytes(u"Привет", true), Encoding::kUtf16Le,
+       kPrivet},
+      {"named UTF-16BE without a mark", Utf16Bytes(u"Привет", false), Encoding::kUtf16Be, kPrivet},
+      {"named UTF-16BE keeps the other mark", kLe + Utf16Bytes(u"a", false), Encoding::kUtf16Be,
+       "?a"},
   };
   ScratchFile scratch;
   for (const auto& c : cases) {
@@ -153,8 +153,8 @@ TEST(LoadEncoding, CharactersSplitBetweenReadsComeOutWhole) {
     EXPECT_EQ(Read(scratch.Holding(kUtf8Mark + utf8)), ascii + tail_cp1251);
     const std::u16string wide = std::u16string(lead / 2, u'a') + tail;
     const std::string wide_cp1251 = std::string(lead / 2, 'a') + tail_cp1251;
-    EXPECT_EQ(Read(scratch.Holding(kLe + Utf16(wide, true))), wide_cp1251);
-    EXPECT_EQ(Read(scratch.Holding(kBe + Utf16(wide, false))), wide_cp1251);
+    EXPECT_EQ(Read(scratch.Holding(kLe + Utf16Bytes(wide, true))), wide_cp1251);
+    EXPECT_EQ(Read(scratch.Holding(kBe + Utf16Bytes(wide, false))), wide_cp1251);
     // Windows-1251 whose first pair looks like UTF-8 and whose first invalid byte comes in a
     // later read.
     const std::string cp1251 = "\xD0\xB8" + ascii + kPrivet;
@@ -177,8 +177,8 @@ TEST(LoadEncoding, CapacityCountsTheConvertedText) {
       {"UTF-8, 200 bytes of 100 letters", cyrillic(100), true},
       {"UTF-8, 101 letters", cyrillic(101), false},
       {"UTF-8 with a mark, 100 letters", kUtf8Mark + cyrillic(100), true},
-      {"UTF-16, 100 letters", kLe + Utf16(std::u16string(100, u'ж'), true), true},
-      {"UTF-16, 101 letters", kLe + Utf16(std::u16string(101, u'ж'), true), false},
+      {"UTF-16, 100 letters", kLe + Utf16Bytes(std::u16string(100, u'ж'), true), true},
+      {"UTF-16, 101 letters", kLe + Utf16Bytes(std::u16string(101, u'ж'), true), false},
       {"Windows-1251, 100 bytes", std::string(100, '\xE6'), true},
       {"Windows-1251, 101 bytes", std::string(101, '\xE6'), false},
   };
@@ -204,28 +204,23 @@ TEST(LoadEncoding, AnEndlessFileStopsAtTheCapacity) {
     std::string repeated;
   } cases[] = {
       {"valid UTF-8 without a mark", "", "жё"},
-      {"UTF-16 with a mark", kLe, Utf16(u"жё", true)},
+      {"UTF-16 with a mark", kLe, Utf16Bytes(u"жё", true)},
       {"Windows-1251", "", "\xE6\xB8"},
   };
-  ScratchFile scratch;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path fifo = scratch.path();
-    fs::remove(fifo);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] {
-      std::ofstream out(fifo, std::ios::binary);
-      out << c.start;
-      while (out << c.repeated) {
+    ScratchFile scratch;
+    scratch.AsPipe([&](std::ofstream& pipe) {
+      pipe << c.start;
+      while (pipe << c.repeated) {
       }
     });
     try {
-      Read(fifo, std::nullopt, 4096);
+      Read(scratch.path(), std::nullopt, 4096);
       ADD_FAILURE() << "an endless text loaded";
     } catch (const Error& error) {
       EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
     }
-    writer.join();
   }
 }
 
@@ -242,15 +237,11 @@ TEST(LoadEncoding, APipeReadsAsAFileDoes) {
       {"Windows-1251 that begins like UTF-8", "\xD0\xB8" + ascii + kPrivet,
        "\xD0\xB8" + ascii + kPrivet},
   };
-  ScratchFile scratch;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path fifo = scratch.path();
-    fs::remove(fifo);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << c.bytes; });
-    EXPECT_EQ(Read(fifo), c.text);
-    writer.join();
+    ScratchFile scratch;
+    scratch.AsPipe([&](std::ofstream& pipe) { pipe << c.bytes; });
+    EXPECT_EQ(Read(scratch.path()), c.text);
   }
 }
 
@@ -296,7 +287,7 @@ TEST(LoadEncoding, Windows1251TextsThatARuleClaims) {
     const std::string bytes = Utf8ToCp1251(c.utf8);
     SCOPED_TRACE(c.utf8);
     EXPECT_EQ(Read(scratch.Holding(bytes)), c.read);
-    EXPECT_EQ(fuzz::DecodedByARule(bytes), c.read);
+    EXPECT_EQ(test_support::DecodedByARule(bytes), c.read);
     EXPECT_EQ(Read(scratch.Holding(bytes), Encoding::kCp1251), bytes);
   }
 }
@@ -330,8 +321,9 @@ TEST(LoadEncoding, RandomWindows1251TextsFollowTheRules) {
       }
     }
     SCOPED_TRACE(testing::PrintToString(text));
-    const std::optional<std::string> claimed = fuzz::DecodedByARule(text);
-    const std::string expected = fuzz::NormaliseLiterally(fuzz::UpToNul(claimed ? *claimed : text));
+    const std::optional<std::string> claimed = test_support::DecodedByARule(text);
+    const std::string expected =
+        test_support::NormaliseLiterally(test_support::UpToNul(claimed ? *claimed : text));
     ASSERT_EQ(Read(scratch.Holding(text)), expected);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "test_support/plain_rules.h"
 #include "text/errors.h"
 
 namespace text {
@@ -164,72 +165,6 @@ TEST(LineDocument, RevisionMovesOnlyWhenTheTextChanges) {
   EXPECT_GT(doc.Revision(), revision);
 }
 
-TEST(LineDocument, RefusesANormalisedTextPastTheCapacityAndKeepsItsText) {
-  LineDocument doc("kept\r\n");
-  // A text that fits as given, until its one lone LF grows into CR LF.
-  const std::string grows_past = std::string(LineDocument::kCapacity - 1, 'a') + "\n";
-  try {
-    doc.SetNormalisedText(grows_past);
-    FAIL() << "no capacity error";
-  } catch (const Error& error) {
-    EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
-  }
-  EXPECT_EQ(doc.Text(), "kept\r\n");
-
-  std::string full(LineDocument::kCapacity, 'a');
-  doc.SetNormalisedText(full);
-  EXPECT_EQ(doc.TextLength(), LineDocument::kCapacity);
-
-  // A text already held needs no room, so normalising it never fails, even past the capacity.
-  full += "\r\n";
-  doc.SetText(full);
-  EXPECT_NO_THROW(doc.NormaliseLineBreaks());
-  EXPECT_EQ(doc.TextLength(), full.size());
-}
-
-// The rules of line operations applied literally to a plain string: line i starts after the
-// i-th CR LF counted from the start, and an empty last piece is no line.
-class LiteralModel {
- public:
-  explicit LiteralModel(std::string text) : text_(std::move(text)) {}
-  const std::string& text() const { return text_; }
-
-  int LineCount() const {
-    int breaks = 0;
-    for (auto at = text_.find(kBreak); at != std::string::npos; at = text_.find(kBreak, at + 2)) {
-      ++breaks;
-    }
-    return text_.empty() || text_.ends_with(kBreak) ? breaks : breaks + 1;
-  }
-  std::string Line(int i) const {
-    if (i < 0 || i >= LineCount()) return "";
-    return text_.substr(Start(i), End(i) - Start(i));
-  }
-  void ReplaceLine(int i, const std::string& line) {
-    if (i >= 0 && i < LineCount()) text_.replace(Start(i), End(i) - Start(i), line);
-  }
-  void DeleteLine(int i) {
-    if (i < 0 || i >= LineCount()) return;
-    const bool break_follows = End(i) < text_.size();
-    text_.erase(Start(i), End(i) - Start(i) + (break_follows ? 2 : 0));
-  }
-  void AppendLine(const std::string& line) {
-    if (!text_.empty() && !text_.ends_with(kBreak)) text_ += kBreak;
-    text_ += line;
-  }
-
- private:
-  static constexpr std::string_view kBreak = "\r\n";
-  std::size_t Start(int i) const {
-    std::size_t start = 0;
-    for (int k = 0; k < i; ++k) start = text_.find(kBreak, start) + 2;
-    return start;
-  }
-  std::size_t End(int i) const { return std::min(text_.find(kBreak, Start(i)), text_.size()); }
-
-  std::string text_;
-};
-
 TEST(LineDocument, AgreesWithTheLiteralRulesOverRandomEdits) {
   std::mt19937 random(20261215);
   const auto pick = [&](int below) {
@@ -248,7 +183,7 @@ TEST(LineDocument, AgreesWithTheLiteralRulesOverRandomEdits) {
     std::string start;
     for (int n = pick(800); n > 0; --n) start += random_line() + "\r\n";
     if (pick(2) == 0) start += random_line();
-    LiteralModel model(start);
+    test_support::LiteralLines model(start);
     LineDocument doc(start);
     // Deletions outweigh insertions so that the store squeezes out its gaps again and again.
     for (int step = 0; step < 2000; ++step) {
