@@ -8,7 +8,8 @@ namespace desktop {
 
 Application::Application(int& argc, char** argv) : application_(argc, argv) {
   // The application name, unlike the display name, decorates no window title.
-  QApplication::setApplicationName(QString::fromUtf8(text::ProgramTitle(argc > 0 ? argv[0] : "")));
+  QApplication::setApplicationName(
+      QString::fromUtf8(text::TitleFromExecutablePath(argc > 0 ? argv[0] : "")));
 }
 
 int Application::Run(QWidget& main_window) {
@@ -16,6 +17,6 @@ int Application::Run(QWidget& main_window) {
   return QApplication::exec();
 }
 
-QString ProgramTitle() { return QApplication::applicationName(); }
+QString ApplicationTitle() { return QApplication::applicationName(); }
 
 }  // namespace desktop

@@ -21,6 +21,6 @@ class Application {
 };
 
 // The program's title, for the boxes that carry it.
-QString ProgramTitle();
+QString ApplicationTitle();
 
 }  // namespace desktop

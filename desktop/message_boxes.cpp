@@ -14,7 +14,7 @@ class CentredMessageBox : public QMessageBox {
  public:
   CentredMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& message)
       : QMessageBox(parent) {
-    setWindowTitle(ProgramTitle());
+    setWindowTitle(ApplicationTitle());
     setIcon(icon);
     // Messages quote what the operator typed; a '<' in it must not turn them into markup.
     setTextFormat(Qt::PlainText);

@@ -16,27 +16,38 @@ namespace {
 // Character codes a position must have; positions are compared as unsigned bytes, so
 // Cyrillic letters rank above the digits as Latin letters do.
 struct CharRange {
-  unsigned low;
-  unsigned high;
+  unsigned char low;
+  unsigned char high;
 };
 
-constexpr CharRange kAny{0, 255};
-constexpr CharRange kUpToNine{0, 57};  // digits, blank, signs, and a position past the end
-constexpr CharRange kDigit{48, 57};
-constexpr CharRange kDigitOrAbove{48, 255};
-constexpr CharRange kAboveColon{59, 255};
-constexpr CharRange kAboveAt{65, 255};  // letters
+// A position past the end of a code reads as this.
+constexpr unsigned char kPastTheEnd = '\0';
+constexpr unsigned char kHighestByte = 0xFF;
+
+constexpr CharRange kAny{'\0', kHighestByte};
+// Digits, the blank, the signs "!" to "/", control characters, and a position past the end.
+constexpr CharRange kUpToNine{'\0', '9'};
+constexpr CharRange kDigit{'0', '9'};
+constexpr CharRange kDigitOrAbove{'0', kHighestByte};
+// ";" to "@", and every Latin and Cyrillic letter.
+constexpr CharRange kAboveColon{';', kHighestByte};
+// Every Latin and Cyrillic letter, and the signs above "Z".
+constexpr CharRange kLetter{'A', kHighestByte};
 
 // The ranges of code positions 1 to 5.
 using Shape = std::array<CharRange, 5>;
 
-constexpr Shape kPatternA{kDigit, kUpToNine, kDigit, kAny, kAny};
-constexpr Shape kPatternB{kAboveColon, kAboveColon, kAboveColon, kAny, kAny};
-constexpr Shape kPatternC{kDigit, kUpToNine, kUpToNine, kDigitOrAbove, kUpToNine};
-constexpr Shape kPatternD{kUpToNine, kUpToNine, kAboveAt, kAny, kAny};
+// 599, 5/9: a signal report, worth flat points and naming no zone or club.
+constexpr Shape kSignalReport{kDigit, kUpToNine, kDigit, kAny, kAny};
+// RADIOCLUB: a club's name, worth flat points.
+constexpr Shape kClubName{kAboveColon, kAboveColon, kAboveColon, kAny, kAny};
+// 12001, 12-45: a zone number and figures, worth the zone distance.
+constexpr Shape kZoneNumber{kDigit, kUpToNine, kUpToNine, kDigitOrAbove, kUpToNine};
+// 15ABCD: a zone number and a club, worth the zone distance.
+constexpr Shape kZoneAndClub{kUpToNine, kUpToNine, kLetter, kAny, kAny};
 
 constexpr std::string_view kNoClubOfSignalReport = "           ";  // 11 blanks
-constexpr std::string_view kNoClubOfZoneReport = "      ";         // 6 blanks
+constexpr std::string_view kNoClubOfZoneNumber = "      ";         // 6 blanks
 constexpr std::string_view kNoZone = "             ";              // 13 blanks
 // Left in the zone and club panes on the line whose zone number fails to convert.
 constexpr std::string_view kPendingEntry = "                          ";  // 26 blanks
@@ -49,7 +60,8 @@ constexpr std::int64_t kFlatPoints = 5;
 
 bool HasShape(std::string_view code, const Shape& shape) {
   for (std::size_t position = 0; position < shape.size(); ++position) {
-    const unsigned c = position < code.size() ? static_cast<unsigned char>(code[position]) : 0;
+    const unsigned char c =
+        position < code.size() ? static_cast<unsigned char>(code[position]) : kPastTheEnd;
     if (c < shape[position].low || c > shape[position].high) return false;
   }
   return true;
@@ -75,22 +87,23 @@ Classification ZoneReport(std::string_view code, std::int32_t own_zone, std::str
 
 Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
                               const Classification& previous) {
-  // Only A and C can both hold (12345); the later pattern's values stand.
+  // The shapes are tried in this order, a later match replacing an earlier one. Only a signal
+  // report and a zone number can both hold (12345), and the zone number's values stand.
   Classification result = previous;
-  if (HasShape(code, kPatternA)) {
+  if (HasShape(code, kSignalReport)) {
     result = {.points = kFlatPoints,
               .zone = std::string(kNoZone),
               .club = std::string(kNoClubOfSignalReport)};
   }
-  if (HasShape(code, kPatternB)) {
+  if (HasShape(code, kClubName)) {
     result = {.points = kFlatPoints,
               .zone = std::string(kNoZone),
               .club = std::string(code.substr(0, 7))};
   }
-  if (HasShape(code, kPatternC)) {
-    result = ZoneReport(code, own_zone, std::string(kNoClubOfZoneReport));
+  if (HasShape(code, kZoneNumber)) {
+    result = ZoneReport(code, own_zone, std::string(kNoClubOfZoneNumber));
   }
-  if (HasShape(code, kPatternD)) {
+  if (HasShape(code, kZoneAndClub)) {
     result = ZoneReport(code, own_zone, std::string(code.substr(2, 7)));
   }
   return result;

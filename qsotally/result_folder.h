@@ -17,8 +17,6 @@ class ResultFolder {
   explicit ResultFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
   static ResultFolder InHome();  // $HOME/drive_c
 
-  const std::filesystem::path& folder() const { return folder_; }
-
   // The file a name as built (Windows-1251) stands for: "C:\" and trailing blanks dropped,
   // converted to the file system's encoding, inside the folder. Nothing when the rest cannot
   // name a file of its own there (empty, or holding / \ : * ? " < > | or a control character).

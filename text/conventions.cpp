@@ -41,7 +41,7 @@ void LowerCaseCharacterAt(std::string& s, std::size_t i) {
 
 }  // namespace
 
-std::string ProgramTitle(std::string_view executable_path) {
+std::string TitleFromExecutablePath(std::string_view executable_path) {
   const std::size_t folder_end = executable_path.rfind('/');
   std::string_view name = folder_end == std::string_view::npos
                               ? executable_path

@@ -11,6 +11,6 @@ std::string WithFullStop(std::string_view message);
 
 // The program's title from its executable path (UTF-8): the name without its folder, cut at
 // its first full stop, every character after the first in lower case.
-std::string ProgramTitle(std::string_view executable_path);
+std::string TitleFromExecutablePath(std::string_view executable_path);
 
 }  // namespace text

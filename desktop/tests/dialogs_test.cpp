@@ -92,7 +92,7 @@ TEST(MessageBoxes, ShowMessageHasNoIconAndOneOkThatEnterAndEscapePress) {
     ModalDriver operator_;
     operator_.Then([key](QWidget& dialog) {
       auto& box = dynamic_cast<QMessageBox&>(dialog);
-      EXPECT_EQ(box.windowTitle(), ProgramTitle());
+      EXPECT_EQ(box.windowTitle(), ApplicationTitle());
       EXPECT_EQ(box.text(), QString::fromUtf8("Теперь удалите всё"));
       EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
       EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
@@ -106,7 +106,7 @@ TEST(MessageBoxes, TheErrorBoxIsAStopBoxWithTheFullStopRule) {
   ModalDriver operator_;
   operator_.Then([](QWidget& dialog) {
     auto& box = dynamic_cast<QMessageBox&>(dialog);
-    EXPECT_EQ(box.windowTitle(), ProgramTitle());
+    EXPECT_EQ(box.windowTitle(), ApplicationTitle());
     EXPECT_EQ(box.text(), "'3 ' is not a valid integer value.");
     EXPECT_EQ(box.icon(), QMessageBox::Critical);
     Press(Qt::Key_Return)(dialog);

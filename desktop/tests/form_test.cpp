@@ -93,7 +93,7 @@ TEST(Form, AFailureIsShownInTheErrorBoxAfterTheWindowCaughtUp) {
       box_shown = true;
       EXPECT_EQ(box.text(), c.shown);
       EXPECT_EQ(box.textFormat(), Qt::PlainText);
-      EXPECT_EQ(box.windowTitle(), ProgramTitle());
+      EXPECT_EQ(box.windowTitle(), ApplicationTitle());
       EXPECT_EQ(box.icon(), QMessageBox::Critical);
       EXPECT_EQ(box.buttons().size(), 1);
       EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
@@ -108,7 +108,7 @@ TEST(Form, AFailureIsShownInTheErrorBoxAfterTheWindowCaughtUp) {
 
 TEST(Form, TheProgramTitleComesFromTheExecutableName) {
   // This test program is desktop_tests: cut at no full stop, all but the first in lower case.
-  EXPECT_EQ(ProgramTitle(), "desktop_tests");
+  EXPECT_EQ(ApplicationTitle(), "desktop_tests");
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(FormatterWindowTest, BeginShowsTheNormalisedReportFromItsStartUnderTheIns
     shown = true;
     EXPECT_EQ(box.text(), QString::fromUtf8(kInstructionMessage.data(),
                                             static_cast<qsizetype>(kInstructionMessage.size())));
-    EXPECT_EQ(box.windowTitle(), desktop::ProgramTitle());
+    EXPECT_EQ(box.windowTitle(), desktop::ApplicationTitle());
     EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
     EXPECT_EQ(form_.windowTitle(), QString::fromStdString(raw.string()));
     EXPECT_EQ(memo_.toPlainText(), "alpha 599 015 \n 599 ok \nend ");

@@ -323,7 +323,7 @@ TEST_F(ScriptedCalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
     operator_.Then(test_support::ReadBox([&](const QMessageBox& box) {
       shown = box.text();
       EXPECT_EQ(box.icon(), QMessageBox::Critical);
-      EXPECT_EQ(box.windowTitle(), desktop::ProgramTitle());
+      EXPECT_EQ(box.windowTitle(), desktop::ApplicationTitle());
     }));
     Press("Button1");
     EXPECT_EQ(shown, QString(c.message).replace("%1", QString::fromStdString(report.string())));

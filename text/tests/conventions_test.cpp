@@ -30,7 +30,7 @@ TEST(WithFullStop, EndsOnlyMessagesWhoseLastByteSortsAfterTheFullStop) {
   }
 }
 
-TEST(ProgramTitle, TakesTheFileNameUpToItsFirstFullStopInTitleCase) {
+TEST(TitleFromExecutablePath, TakesTheFileNameUpToItsFirstFullStopInTitleCase) {
   const struct {
     std::string path;
     std::string title;
@@ -46,7 +46,7 @@ TEST(ProgramTitle, TakesTheFileNameUpToItsFirstFullStopInTitleCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(ProgramTitle(c.path), c.title);
+    EXPECT_EQ(TitleFromExecutablePath(c.path), c.title);
   }
 }
 
