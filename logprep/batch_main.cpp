@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "logprep/report_file.h"
-#include "text/conventions.h"
+#include "text/command_line.h"
 #include "text/encoding.h"
-#include "text/errors.h"
-#include "text/version.h"
 
 namespace {
 
@@ -23,41 +21,21 @@ constexpr std::string_view kUsage =
     "IN may be Windows-1251, UTF-8 or UTF-16, told by its bytes; --encoding NAME says which\n"
     "outright: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8, UTF-16LE or UTF-16BE.\n";
 
-int UsageError(std::string_view problem) {
-  std::cerr << "logprep-batch: " << problem << '\n' << kUsage;
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    std::cout << text::VersionLine("logprep-batch");
-    return 0;
-  }
-  std::optional<text::Encoding> encoding;
-  if (arguments.size() == 4 && arguments[0] == "--encoding") {
-    encoding = text::EncodingNamed(arguments[1]);
-    if (!encoding) {
-      return UsageError("unknown encoding " + arguments[1] + "; the names are " +
-                        text::EncodingNames());
-    }
-    arguments.erase(arguments.begin(), arguments.begin() + 2);
-  }
-  if (arguments.size() != 2) return UsageError("expects two files, IN and OUT");
-  try {
-    const auto qso_lines = logprep::FormatReportFile(arguments[0], arguments[1], encoding);
-    if (qso_lines) {
-      std::cerr << "logprep-batch: kept " << *qso_lines << " QSO lines of a Cabrillo log\n";
-    }
-  } catch (const text::Error& error) {
-    std::cerr << text::WithFullStop(error.what()) << '\n';
-    return 1;
-  }
-  return 0;
+  return text::RunCommandLineTool(
+      "logprep-batch", kUsage, argc, argv, [](std::vector<std::string> arguments) {
+        std::optional<text::Encoding> encoding;
+        if (arguments.size() == 4 && arguments[0] == "--encoding") {
+          encoding = text::EncodingArgument(arguments[1]);
+          arguments.erase(arguments.begin(), arguments.begin() + 2);
+        }
+        if (arguments.size() != 2) throw text::UsageError("expects two files, IN and OUT");
+        const auto qso_lines = logprep::FormatReportFile(arguments[0], arguments[1], encoding);
+        if (qso_lines) {
+          std::cerr << "logprep-batch: kept " << *qso_lines << " QSO lines of a Cabrillo log\n";
+        }
+        return 0;
+      });
 }

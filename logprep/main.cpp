@@ -1,9 +1,11 @@
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/application.h"
-#include "desktop/help_and_version.h"
 #include "logprep/formatter_window.h"
+#include "text/command_line.h"
 
 namespace {
 
@@ -17,7 +19,12 @@ constexpr std::string_view kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (desktop::AnswerHelpOrVersion(argc, argv, "logprep", kHelp, std::cout)) return 0;
+  // Answered before an application object exists, so that no display is needed.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto answer = text::HelpOrVersion(arguments, "logprep", kHelp)) {
+    std::cout << *answer;
+    return 0;
+  }
   desktop::Application application(argc, argv);
   logprep::FormatterWindow window;
   return application.Run(window);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "text/command_line.h"
 #include "text/cp1251.h"
 
 namespace qsotally {
@@ -26,29 +27,27 @@ namespace {
 
 void SetOnce(std::optional<std::string>& answer, std::string_view option,
              const std::string& value) {
-  if (answer) throw UsageError(std::string(option) + " given twice");
+  if (answer) throw text::UsageError(std::string(option) + " given twice");
   answer = value;
 }
 
 std::string Required(const std::optional<std::string>& answer, std::string_view option) {
-  if (!answer) throw UsageError(std::string(option) + " is missing");
+  if (!answer) throw text::UsageError(std::string(option) + " is missing");
   return text::Utf8ToCp1251(*answer);
 }
 
 }  // namespace
 
-BatchRequest ParseBatchArguments(const std::vector<std::string>& arguments) {
+BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
   std::optional<std::string> column, callsign, own_zone, out, encoding, report;
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (options_ended || !argument.starts_with("--")) {
-      if (report) throw UsageError("more than one REPORT given");
+      if (report) throw text::UsageError("more than one REPORT given");
       report = argument;
       continue;
     }
-    if (argument == "--help") return HelpRequest{};
-    if (argument == "--version") return VersionRequest{};
     if (argument == "--") {
       options_ended = true;
       continue;
@@ -59,12 +58,12 @@ BatchRequest ParseBatchArguments(const std::vector<std::string>& arguments) {
     if (argument == "--zone") target = &own_zone;
     if (argument == "--out") target = &out;
     if (argument == "--encoding") target = &encoding;
-    if (target == nullptr) throw UsageError("unknown option " + argument);
+    if (target == nullptr) throw text::UsageError("unknown option " + argument);
     // The value is the next argument whatever it looks like, so "--zone -5" works.
-    if (i + 1 == arguments.size()) throw UsageError(argument + " needs a value");
+    if (i + 1 == arguments.size()) throw text::UsageError(argument + " needs a value");
     SetOnce(*target, argument, arguments[++i]);
   }
-  if (!report) throw UsageError("REPORT is missing");
+  if (!report) throw text::UsageError("REPORT is missing");
 
   BatchArguments parsed;
   if (std::string answer = Required(column, "--column"); answer != "auto") {
@@ -73,13 +72,7 @@ BatchRequest ParseBatchArguments(const std::vector<std::string>& arguments) {
   parsed.callsign = Required(callsign, "--call");
   parsed.own_zone = Required(own_zone, "--zone");
   if (out) parsed.out = *out;
-  if (encoding) {
-    parsed.encoding = text::EncodingNamed(*encoding);
-    if (!parsed.encoding) {
-      throw UsageError("unknown encoding " + *encoding + "; the names are " +
-                       text::EncodingNames());
-    }
-  }
+  if (encoding) parsed.encoding = text::EncodingArgument(*encoding);
   parsed.report = *report;
   return parsed;
 }

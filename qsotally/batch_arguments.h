@@ -2,9 +2,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "text/encoding.h"
@@ -22,21 +20,10 @@ struct BatchArguments {
   std::optional<text::Encoding> encoding;  // nothing: told by the report's bytes
 };
 
-struct HelpRequest {};
-struct VersionRequest {};
+// `arguments` excludes the program name and are UTF-8. Throws text::UsageError.
+BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments);
 
-// A command line that does not say what to do; what() tells what is wrong.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-using BatchRequest = std::variant<BatchArguments, HelpRequest, VersionRequest>;
-
-// `arguments` excludes the program name and are UTF-8. Throws UsageError.
-BatchRequest ParseBatchArguments(const std::vector<std::string>& arguments);
-
-// The few lines --help prints.
+// What --help prints, and a wrong command line after its problem.
 extern const char* const kBatchUsage;
 
 }  // namespace qsotally

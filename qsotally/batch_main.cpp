@@ -8,12 +8,11 @@
 #include "qsotally/batch_arguments.h"
 #include "qsotally/column_suggestion.h"
 #include "qsotally/scoring_run.h"
-#include "text/conventions.h"
+#include "text/command_line.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/errors.h"
 #include "text/scripted_dialogue.h"
-#include "text/version.h"
 
 namespace {
 
@@ -43,27 +42,11 @@ std::string Score(const qsotally::BatchArguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qsotally::BatchRequest request;
-  try {
-    request = qsotally::ParseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const qsotally::UsageError& error) {
-    std::cerr << "qsotally-batch: " << error.what() << '\n' << qsotally::kBatchUsage;
-    return 2;
-  }
-  if (std::holds_alternative<qsotally::HelpRequest>(request)) {
-    std::cout << qsotally::kBatchUsage;
-    return 0;
-  }
-  if (std::holds_alternative<qsotally::VersionRequest>(request)) {
-    std::cout << text::VersionLine("qsotally-batch");
-    return 0;
-  }
-  try {
-    const std::string summary = Score(std::get<qsotally::BatchArguments>(request));
-    std::cout << text::Cp1251ToUtf8(summary) << '\n';
-  } catch (const text::Error& error) {
-    std::cerr << text::WithFullStop(error.what()) << '\n';
-    return 1;
-  }
-  return 0;
+  return text::RunCommandLineTool("qsotally-batch", qsotally::kBatchUsage, argc, argv,
+                                  [](const std::vector<std::string>& arguments) {
+                                    const std::string summary =
+                                        Score(qsotally::ParseBatchArguments(arguments));
+                                    std::cout << text::Cp1251ToUtf8(summary) << '\n';
+                                    return 0;
+                                  });
 }

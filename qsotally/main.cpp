@@ -1,10 +1,12 @@
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/application.h"
-#include "desktop/help_and_version.h"
 #include "qsotally/calculator_window.h"
 #include "qsotally/result_folder.h"
+#include "text/command_line.h"
 
 namespace {
 
@@ -19,7 +21,12 @@ constexpr std::string_view kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (desktop::AnswerHelpOrVersion(argc, argv, "qsotally", kHelp, std::cout)) return 0;
+  // Answered before an application object exists, so that no display is needed.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (const auto answer = text::HelpOrVersion(arguments, "qsotally", kHelp)) {
+    std::cout << *answer;
+    return 0;
+  }
   desktop::Application application(argc, argv);
   qsotally::CalculatorWindow window(qsotally::ResultFolder::InHome());
   return application.Run(window);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "qsotally/batch_arguments.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"
 #include "test_support/worked_example.h"
+#include "text/command_line.h"
 #include "text/cp1251.h"
 
 namespace qsotally {
@@ -21,15 +21,11 @@ using test_support::WriteBytes;
 using Arguments = std::vector<std::string>;
 
 TEST(BatchArguments, TakesTheAnswersInWindows1251AndTheReport) {
-  const auto parsed = ParseBatchArguments(
+  const BatchArguments arguments = ParseBatchArguments(
       {"r.txt", "--zone", "-5", "--call", "ПЁС", "--column", "3 ", "--out", "results"});
 
-  ASSERT_TRUE(std::holds_alternative<BatchArguments>(parsed));
-  const BatchArguments& arguments = std::get<BatchArguments>(parsed);
   EXPECT_EQ(arguments.column, "3 ");
-  EXPECT_EQ(std::get<BatchArguments>(
-                ParseBatchArguments({"r.txt", "--column", "auto", "--call", "Q", "--zone", "1"}))
-                .column,
+  EXPECT_EQ(ParseBatchArguments({"r.txt", "--column", "auto", "--call", "Q", "--zone", "1"}).column,
             std::nullopt);
   EXPECT_EQ(arguments.callsign, "\xCF\xA8\xD1");
   EXPECT_EQ(arguments.own_zone, "-5");
@@ -38,27 +34,12 @@ TEST(BatchArguments, TakesTheAnswersInWindows1251AndTheReport) {
 }
 
 TEST(BatchArguments, DefaultsToTheCurrentFolderAndAcceptsEmptyAnswers) {
-  const auto parsed =
+  const BatchArguments arguments =
       ParseBatchArguments({"--column", "", "--call", "", "--zone", "", "--", "--odd name"});
 
-  ASSERT_TRUE(std::holds_alternative<BatchArguments>(parsed));
-  const BatchArguments& arguments = std::get<BatchArguments>(parsed);
   EXPECT_EQ(arguments.column, "");
   EXPECT_EQ(arguments.out, ".");
   EXPECT_EQ(arguments.report, "--odd name");
-}
-
-TEST(BatchArguments, HelpWinsOverEverythingElse) {
-  for (const Arguments& arguments : {Arguments{"--help"}, Arguments{"--column", "3", "--help"}}) {
-    EXPECT_TRUE(std::holds_alternative<HelpRequest>(ParseBatchArguments(arguments)));
-  }
-}
-
-TEST(BatchArguments, VersionWinsOverWhatFollowsIt) {
-  for (const Arguments& arguments :
-       {Arguments{"--version"}, Arguments{"--zone", "1", "--version", "r.txt", "--help"}}) {
-    EXPECT_TRUE(std::holds_alternative<VersionRequest>(ParseBatchArguments(arguments)));
-  }
 }
 
 TEST(BatchArguments, RefusesIncompleteOrUnknownCommandLines) {
@@ -76,7 +57,7 @@ TEST(BatchArguments, RefusesIncompleteOrUnknownCommandLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW(ParseBatchArguments(c.arguments), UsageError);
+    EXPECT_THROW(ParseBatchArguments(c.arguments), text::UsageError);
   }
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+// One form for every program's command line: --help and --version, wrong command lines and
+// errors, the same in the batch tools and, for --help and --version, in the windows.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/encoding.h"
+
+namespace text {
+
+// A command line that does not say what to do; what() tells what is wrong.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The answer to the first --help or --version among `arguments` (UTF-8, without the
+// program's name; "--" ends the options): the usage, or the program's name and version on
+// one line. Nothing when neither is there.
+std::optional<std::string> HelpOrVersion(const std::vector<std::string>& arguments,
+                                         std::string_view program, std::string_view usage);
+
+// The encoding an --encoding option names; throws UsageError, listing the names, for one we
+// do not know.
+Encoding EncodingArgument(std::string_view name);
+
+// The main of a command-line tool. Answers --help and --version, and otherwise gives the
+// status that `body` gives for the arguments. A UsageError from `body` prints
+// "<program>: <problem>" and the usage to standard error and gives 2; a text::Error prints its
+// message with the error box's full stop to standard error and gives 1.
+int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,
+                       const std::function<int(const std::vector<std::string>&)>& body);
+
+}  // namespace text
