@@ -1,14 +1,11 @@
 #include "qsotally/result_folder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
 #include "text/cp1251.h"
 #include "text/errors.h"
+#include "text/file_system.h"
 
 namespace qsotally {
 namespace {
@@ -25,15 +22,11 @@ bool CanNameFile(std::string_view name) {
   return true;
 }
 
-std::filesystem::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  if (const passwd* user = ::getpwuid(::getuid()); user != nullptr) return user->pw_dir;
-  return std::filesystem::current_path();
-}
-
 }  // namespace
 
-ResultFolder ResultFolder::InHome() { return ResultFolder(HomeFolder() / "drive_c"); }
+ResultFolder ResultFolder::InHome() {
+  return ResultFolder(text::NativeFileSystem().HomeFolder() / "drive_c");
+}
 
 std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name_as_built) const {
   std::string_view name = name_as_built;

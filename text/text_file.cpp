@@ -1,13 +1,6 @@
 #include "text/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <system_error>
+#include <string>
 
 #include "text/errors.h"
 #include "text/text_reading.h"
@@ -15,87 +8,8 @@
 namespace text {
 namespace {
 
-// Closes the descriptor when the scope ends, whatever way it ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now and tells whether the close succeeded, which for a written file is part of
-  // whether the bytes arrived.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// A file open for reading, as the text reader takes it.
-class DescriptorBytes : public ByteSource {
- public:
-  DescriptorBytes(int fd, std::string_view shown_name) : fd_(fd), shown_name_(shown_name) {}
-
-  std::size_t Read(std::span<char> buffer) override {
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer.data(), buffer.size());
-      if (got >= 0) return static_cast<std::size_t>(got);
-      if (errno != EINTR) throw OpenError(shown_name_);
-    }
-  }
-  bool CanSeek() const override { return ::lseek(fd_, 0, SEEK_CUR) >= 0; }
-  void SeekTo(std::uint64_t offset) override {
-    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) throw OpenError(shown_name_);
-  }
-
- private:
-  int fd_;
-  std::string_view shown_name_;
-};
-
-// The file a path finally names, following symbolic links, so that saving through a link
-// replaces the file it points to and leaves the link in place.
-std::filesystem::path FollowLinks(std::filesystem::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) return path;
-    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-    if (error) return path;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Keeps the replaced file's owner where we may; otherwise the new file belongs to whoever
-// saves it, which is no reason to refuse the save.
-void KeepOwner(int fd, const struct stat& existing) {
-  [[maybe_unused]] const int kept = ::fchown(fd, existing.st_uid, existing.st_gid);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 // Gathers the pieces into large writes; after a failed write the rest is not written.
-bool WriteBuffered(int fd, const std::function<void(const ByteSink&)>& write_content) {
+bool WriteBuffered(NewFile& file, const std::function<void(const ByteSink&)>& write_content) {
   constexpr std::size_t kBufferSize = std::size_t{1} << 20;
   std::string buffer;
   buffer.reserve(kBufferSize);
@@ -103,29 +17,35 @@ bool WriteBuffered(int fd, const std::function<void(const ByteSink&)>& write_con
   write_content([&](std::string_view piece) {
     if (!written) return;
     if (buffer.size() + piece.size() > kBufferSize) {
-      written = WriteAll(fd, buffer);
+      written = file.Write(buffer);
       buffer.clear();
     }
     if (piece.size() >= kBufferSize) {
-      written = written && WriteAll(fd, piece);
+      written = written && file.Write(piece);
     } else {
       buffer.append(piece);
     }
   });
-  return written && WriteAll(fd, buffer);
+  return written && file.Write(buffer);
 }
 
 }  // namespace
 
-std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
-                               std::size_t capacity, std::optional<Encoding> encoding) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
+std::string ReadNormalisedText(FileSystem& file_system, const std::filesystem::path& file,
+                               std::string_view shown_name, std::size_t capacity,
+                               std::optional<Encoding> encoding) {
+  std::optional<OpenedFile> opened = file_system.OpenForReading(file);
+  if (!opened) throw OpenError(shown_name);
+  try {
+    return ReadText(*opened->bytes, capacity, encoding, static_cast<std::size_t>(opened->size));
+  } catch (const ReadFailure&) {
     throw OpenError(shown_name);
   }
-  DescriptorBytes bytes(fd.get(), shown_name);
-  return ReadText(bytes, capacity, encoding, static_cast<std::size_t>(info.st_size));
+}
+
+std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
+                               std::size_t capacity, std::optional<Encoding> encoding) {
+  return ReadNormalisedText(NativeFileSystem(), file, shown_name, capacity, encoding);
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
@@ -135,41 +55,33 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
                         const std::function<void(const ByteSink&)>& write_content) {
-  const std::filesystem::path target = FollowLinks(file);
-  mode_t mode = NewFileMode();
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // Anything but "no such file" (a loop of links, say) means we cannot tell what we would
-  // replace, so we replace nothing.
-  if (!exists && errno != ENOENT) throw CreateError(shown_name);
-  if (exists) {
-    // A file without write permission is read-only even for a superuser who could write it.
-    const bool read_only = (existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
-    if (!S_ISREG(existing.st_mode) || read_only) throw CreateError(shown_name);
-    mode = existing.st_mode & 07777;
-  }
+  WriteFileReplacing(NativeFileSystem(), file, shown_name, write_content);
+}
 
+void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& file,
+                        std::string_view shown_name,
+                        const std::function<void(const ByteSink&)>& write_content) {
+  const std::filesystem::path target = file_system.Resolve(file);
+  if (file_system.Examine(target) == SaveTarget::kRefused) throw CreateError(shown_name);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string temporary = (folder / ".~save.XXXXXX").string();
-  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (fd.get() < 0) throw CreateError(shown_name);
-
-  const auto discard = [&] { ::unlink(temporary.c_str()); };
-  // The owner first: changing it may clear the set-user-ID bits that the mode then restores.
-  if (exists) KeepOwner(fd.get(), existing);
-  if (::fchmod(fd.get(), mode) != 0) {
-    discard();
-    throw CreateError(shown_name);
-  }
-  if (!WriteBuffered(fd.get(), write_content) || ::fsync(fd.get()) != 0 || !fd.Close()) {
-    discard();
+  std::unique_ptr<NewFile> temporary = file_system.CreateTemporary(folder, target);
+  if (!temporary) throw CreateError(shown_name);
+  const std::filesystem::path temporary_path = temporary->path();
+  // The bytes are on the disk before the rename shows them, and the rename is on the disk
+  // before the save returns: a crash leaves the old file or the new one, never a mixture.
+  const bool written =
+      WriteBuffered(*temporary, write_content) && temporary->Flush() && temporary->Close();
+  temporary.reset();
+  if (!written) {
+    file_system.Remove(temporary_path);
     throw WriteError();
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    discard();
+  if (!file_system.Rename(temporary_path, target)) {
+    file_system.Remove(temporary_path);
     throw CreateError(shown_name);
   }
+  if (!file_system.SyncFolder(folder)) throw WriteError();
 }
 
 }  // namespace text

@@ -8,20 +8,26 @@
 #include <string_view>
 
 #include "text/encoding.h"
+#include "text/file_system.h"
 
 namespace text {
 
 // Reads a file's text, Windows-1251 whatever encoding the file is in (named, or told by its
-// start as ReadingFor says), up to its first byte 0 and with every lone CR and LF turned into
-// CR LF. Throws Error "Cannot open file <shown_name>" when the file cannot be opened for
+// start as ReadingByFileStart says), up to its first byte 0 and with every lone CR and LF turned
+// into CR LF. Throws Error "Cannot open file <shown_name>" when the file cannot be opened for
 // reading, and "Text exceeds memo capacity" as soon as the text is sure to pass `capacity`.
 std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
                                std::size_t capacity,
                                std::optional<Encoding> encoding = std::nullopt);
+// The same through another file system than this platform's, as tests make one.
+std::string ReadNormalisedText(FileSystem& file_system, const std::filesystem::path& file,
+                               std::string_view shown_name, std::size_t capacity,
+                               std::optional<Encoding> encoding);
 
 // Replaces the file's content with `bytes` without ever destroying what was there: the bytes
-// go to a temporary file beside the target, which is then renamed over it. On any failure the
-// target is as before (or still absent) and no temporary file is left. Permission bits of an
+// go to a temporary file beside the target, flushed to the disk, which is then renamed over
+// it, and the rename itself is flushed to the disk. On any failure the target is as before
+// (or still absent) and no temporary file is left. Permission bits of an
 // existing target are kept; a symbolic link is saved through to the file it names.
 // Throws Error "Cannot create file <shown_name>" when the file cannot be created or the target
 // may not be written, and "Stream write error" when the bytes cannot all be written.
@@ -32,6 +38,10 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
 // `write_content` passes every piece, in order, to the sink it is given.
 using ByteSink = std::function<void(std::string_view)>;
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
+                        const std::function<void(const ByteSink&)>& write_content);
+// The same through another file system than this platform's, as tests make one.
+void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& file,
+                        std::string_view shown_name,
                         const std::function<void(const ByteSink&)>& write_content);
 
 }  // namespace text

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "test_support/errors.h"
 #include "test_support/files.h"
+#include "test_support/recording_file_system.h"
 #include "text/line_document.h"
+#include "text/text_file.h"
 
 namespace text {
 namespace {
@@ -134,6 +137,65 @@ TEST(Save, SavesThroughASymbolicLinkAndKeepsTheLink) {
   EXPECT_EQ(test_support::NamesIn(folder / "real"),
             (std::vector<std::string>{"absolute-link", "target.txt"}))
       << "no temporary file is left";
+}
+
+// The new bytes reach the disk before the rename shows them, and the rename reaches it before
+// the save returns.
+TEST(Save, FlushesTheFileThenRenamesItThenFlushesTheFolder) {
+  test_support::ScratchFolder folder;
+  WriteBytes(folder / "out.txt", "old");
+  test_support::RecordingFileSystem recorder;
+
+  WriteFileReplacing(recorder, folder / "out.txt", "out.txt",
+                     [](const ByteSink& sink) { sink("new"); });
+
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"resolve", "examine", "create", "write",
+                                                      "flush", "close", "rename", "sync folder"}));
+  EXPECT_EQ(recorder.synced_folder, folder.path());
+  EXPECT_EQ(ReadBytes(folder / "out.txt"), "new");
+}
+
+TEST(Save, AStepThatFailsLeavesTheTargetAsItWasAndNoTemporaryFile) {
+  const struct {
+    const char* step;
+    const char* message;
+    const char* content;  // of the target afterwards
+  } cases[] = {
+      {"examine", "Cannot create file out.txt", "old"},
+      {"create", "Cannot create file out.txt", "old"},
+      {"write", "Stream write error", "old"},
+      {"flush", "Stream write error", "old"},
+      {"close", "Stream write error", "old"},
+      {"rename", "Cannot create file out.txt", "old"},
+      // The new file is in place, but nothing says it would survive a crash: the save fails.
+      {"sync folder", "Stream write error", "new"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    test_support::ScratchFolder folder;
+    WriteBytes(folder / "out.txt", "old");
+    test_support::RecordingFileSystem recorder;
+    recorder.failing = c.step;
+
+    EXPECT_EQ(test_support::MessageOf([&] {
+                WriteFileReplacing(recorder, folder / "out.txt", "out.txt",
+                                   [](const ByteSink& sink) { sink("new"); });
+              }),
+              c.message);
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), c.content);
+    EXPECT_EQ(test_support::NamesIn(folder.path()), std::vector<std::string>{"out.txt"});
+  }
+}
+
+TEST(Load, AFileThatCannotBeOpenedGivesTheOpenError) {
+  test_support::ScratchFolder folder;
+  WriteBytes(folder / "in.txt", "text");
+  test_support::RecordingFileSystem recorder;
+  recorder.failing = "open";
+  EXPECT_EQ(test_support::MessageOf([&] {
+              ReadNormalisedText(recorder, folder / "in.txt", "C:\\in.txt", 1024, std::nullopt);
+            }),
+            "Cannot open file C:\\in.txt");
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "test_support/recording_file_system.h"
+
+namespace test_support {
+namespace {
+
+// A new file whose writes, flush and close go through the recording file system first.
+class RecordedFile : public text::NewFile {
+ public:
+  RecordedFile(std::unique_ptr<text::NewFile> file, RecordingFileSystem& recorder)
+      : file_(std::move(file)), recorder_(recorder) {}
+
+  const std::filesystem::path& path() const override { return file_->path(); }
+  bool Write(std::string_view bytes) override {
+    return recorder_.Proceed("write") && file_->Write(bytes);
+  }
+  bool Flush() override { return recorder_.Proceed("flush") && file_->Flush(); }
+  bool Close() override { return recorder_.Proceed("close") && file_->Close(); }
+
+ private:
+  std::unique_ptr<text::NewFile> file_;
+  RecordingFileSystem& recorder_;
+};
+
+}  // namespace
+
+bool RecordingFileSystem::Proceed(std::string_view call) {
+  calls.emplace_back(call);
+  return failing != call;
+}
+
+std::optional<text::OpenedFile> RecordingFileSystem::OpenForReading(
+    const std::filesystem::path& file) {
+  if (!Proceed("open")) return std::nullopt;
+  return native_.OpenForReading(file);
+}
+
+std::filesystem::path RecordingFileSystem::Resolve(const std::filesystem::path& file) {
+  Proceed("resolve");
+  return native_.Resolve(file);
+}
+
+text::SaveTarget RecordingFileSystem::Examine(const std::filesystem::path& file) {
+  if (!Proceed("examine")) return text::SaveTarget::kRefused;
+  return native_.Examine(file);
+}
+
+std::unique_ptr<text::NewFile> RecordingFileSystem::CreateTemporary(
+    const std::filesystem::path& folder, const std::filesystem::path& replacing) {
+  if (!Proceed("create")) return nullptr;
+  std::unique_ptr<text::NewFile> file = native_.CreateTemporary(folder, replacing);
+  return file ? std::make_unique<RecordedFile>(std::move(file), *this) : nullptr;
+}
+
+bool RecordingFileSystem::Rename(const std::filesystem::path& from,
+                                 const std::filesystem::path& to) {
+  return Proceed("rename") && native_.Rename(from, to);
+}
+
+bool RecordingFileSystem::SyncFolder(const std::filesystem::path& folder) {
+  synced_folder = folder;
+  return Proceed("sync folder") && native_.SyncFolder(folder);
+}
+
+void RecordingFileSystem::Remove(const std::filesystem::path& file) {
+  Proceed("remove");
+  native_.Remove(file);
+}
+
+std::filesystem::path RecordingFileSystem::HomeFolder() {
+  Proceed("home");
+  return native_.HomeFolder();
+}
+
+}  // namespace test_support

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/file_system.h"
+
+namespace test_support {
+
+// A file system that does what this platform's does, writes down every call in order, and can
+// be told to fail one kind of call the way a refusing file system or a full disk would.
+class RecordingFileSystem : public text::FileSystem {
+ public:
+  // The calls, by these names: "open", "resolve", "examine", "create", "write", "flush",
+  // "close", "rename", "sync folder", "remove", "home".
+  std::vector<std::string> calls;
+  // The name of the call that fails, every time it is made.
+  std::optional<std::string> failing;
+  // The folder of the last "sync folder".
+  std::filesystem::path synced_folder;
+
+  std::optional<text::OpenedFile> OpenForReading(const std::filesystem::path& file) override;
+  std::filesystem::path Resolve(const std::filesystem::path& file) override;
+  text::SaveTarget Examine(const std::filesystem::path& file) override;
+  std::unique_ptr<text::NewFile> CreateTemporary(const std::filesystem::path& folder,
+                                                 const std::filesystem::path& replacing) override;
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  bool SyncFolder(const std::filesystem::path& folder) override;
+  void Remove(const std::filesystem::path& file) override;
+  std::filesystem::path HomeFolder() override;
+
+  // Writes the call down; false when it is the one to fail.
+  bool Proceed(std::string_view call);
+
+ private:
+  text::FileSystem& native_ = text::NativeFileSystem();
+};
+
+}  // namespace test_support
