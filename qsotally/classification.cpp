@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "qsotally/exact_arithmetic.h"
 #include "text/decimal.h"
 #include "text/errors.h"
+#include "text/large_buffer.h"
 
 namespace qsotally {
 namespace {
@@ -109,42 +111,81 @@ Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
   return result;
 }
 
+void AppendAnnotatedLine(std::string& text, std::string_view line,
+                         const Classification& classification) {
+  text += line;
+  text += kBeforePoints;
+  text += text::IntToStr(classification.points);
+  text += kBeforeClub;
+  text += classification.club;
+  text += kBeforeZone;
+  text += classification.zone;
+}
+
 std::string AnnotateLine(std::string_view line, const Classification& classification) {
-  const std::string points = text::IntToStr(classification.points);
-  const std::string_view parts[] = {
-      line,        kBeforePoints,      points, kBeforeClub, classification.club,
-      kBeforeZone, classification.zone};
-  std::size_t length = 0;
-  for (const std::string_view part : parts) length += part.size();
   std::string annotated;
-  annotated.reserve(length);
-  for (const std::string_view part : parts) annotated += part;
+  AppendAnnotatedLine(annotated, line, classification);
   return annotated;
 }
 
+// The three panes are built beside the report in one pass, line for line, and take their new
+// texts when it ends, also when it ends at a line whose zone number fails.
 std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
                         text::LineDocument& clubs, std::int32_t own_zone) {
+  // Room for the longest annotation and entries of every line (points are at most 20
+  // characters, a club 11, a zone 13, an entry on the failing line 26), and for lines that keep
+  // the report's text after a failure.
+  constexpr std::size_t kLongestAnnotation =
+      kBeforePoints.size() + 20 + kBeforeClub.size() + 11 + kBeforeZone.size() + 13;
+  constexpr std::size_t kLongestEntry = kPendingEntry.size();
+  const std::size_t lines = report.CountLines();
+  const std::size_t room = report.TextLength() + (kLongestAnnotation + 2) * lines;
+  const std::size_t entry_room = report.TextLength() + (kLongestEntry + 2) * lines;
+  std::string annotated, zone_values, club_values;
+  text::ReserveLarge(annotated, room);
+  text::ReserveLarge(zone_values, entry_room);
+  text::ReserveLarge(club_values, entry_room);
   std::int64_t total_points = 0;
   Classification classification;
-  const int count = report.LineCount();
-  for (int i = 0; i < count; ++i) {
-    const std::string line = report.Line(i);
-    try {
-      classification =
-          ClassifyReport(std::string_view(line).substr(0, kCodeLength), own_zone, classification);
-    } catch (const text::Error&) {
-      // Only a failing line shows the blanks that stand in its zone and club entries while its
-      // code is read; every other line overwrites them at once, so they are not written there.
-      zones.ReplaceLine(i, kPendingEntry);
-      clubs.ReplaceLine(i, kPendingEntry);
-      throw;
-    }
-    zones.ReplaceLine(i, classification.zone);
-    clubs.ReplaceLine(i, classification.club);
-    total_points = AddExact(total_points, classification.points);
-    report.ReplaceLine(i, AnnotateLine(line, classification));
+  int scored = 0;  // lines that were annotated
+  std::exception_ptr failure;
+  std::string_view failed_entry;
+  const auto end_line = [&](bool line_break_follows) {
+    if (!line_break_follows) return;
+    for (std::string* text : {&annotated, &zone_values, &club_values}) *text += "\r\n";
+  };
+  try {
+    report.ForEachLine([&](std::string_view line, bool line_break_follows) {
+      failed_entry = kPendingEntry;
+      classification = ClassifyReport(line.substr(0, kCodeLength), own_zone, classification);
+      failed_entry = {};
+      zone_values += classification.zone;
+      club_values += classification.club;
+      total_points = AddExact(total_points, classification.points);
+      AppendAnnotatedLine(annotated, line, classification);
+      end_line(line_break_follows);
+      ++scored;
+    });
+  } catch (const text::Error&) {
+    failure = std::current_exception();
+    // The failing line: its code stays; its entries show the blanks that stand in them while
+    // the code is read, or the values it was given. Later lines stay as they were.
+    int line_number = 0;
+    report.ForEachLine([&](std::string_view line, bool line_break_follows) {
+      if (line_number++ < scored) return;
+      annotated += line;
+      const bool failing = line_number - 1 == scored;
+      if (!failing || !failed_entry.empty()) {
+        zone_values += failing ? failed_entry : line;
+        club_values += failing ? failed_entry : line;
+      }
+      end_line(line_break_follows);
+    });
   }
+  report.AdoptText(std::move(annotated));
+  zones.AdoptText(std::move(zone_values));
+  clubs.AdoptText(std::move(club_values));
+  if (failure) std::rethrow_exception(failure);
   return total_points;
 }
-
 }  // namespace qsotally

@@ -22,10 +22,15 @@ Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
 
 // The report line, 10 blanks, the points, 6 blanks, the club value, 4 blanks, the zone value.
 std::string AnnotateLine(std::string_view line, const Classification& classification);
+// The same, appended to a text.
+void AppendAnnotatedLine(std::string& text, std::string_view line,
+                         const Classification& classification);
 
-// Classifies every report line, writes the zone and club values into their panes line for line,
-// annotates the report lines, and returns the total QSO points (exact; throws text::Error
-// "Integer overflow" should the sum not fit in 64 bits).
+// Classifies every report line, gives the zone and club panes the report's lines with each
+// line's zone and club value in its place, annotates the report lines, and returns the total
+// QSO points (exact; throws text::Error "Integer overflow" should the sum not fit in 64 bits).
+// When a zone number fails to convert, the lines before it are done, its zone and club
+// entries hold 26 blanks, and it and the later lines keep the report's text.
 std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
                         text::LineDocument& clubs, std::int32_t own_zone);
 

@@ -1,8 +1,10 @@
 #include "qsotally/column_picker.h"
 
+#include "text/large_buffer.h"
+
 namespace qsotally {
 
-std::string PickColumn(std::string_view line, char separator, std::int64_t column) {
+std::string_view FieldOf(std::string_view line, char separator, std::int64_t column) {
   if (column <= 0) return {};
   std::size_t start = 0;  // just after separator (field - 1)
   for (std::int64_t field = 1; field < column; ++field) {
@@ -11,15 +13,22 @@ std::string PickColumn(std::string_view line, char separator, std::int64_t colum
     start = found + 1;
   }
   const std::size_t end = line.find(separator, start);
-  return std::string(line.substr(start, end == std::string_view::npos ? end : end - start));
+  return line.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
+std::string PickColumn(std::string_view line, char separator, std::int64_t column) {
+  return std::string(FieldOf(line, separator, column));
+}
+
+// Each line is rewritten where it stands, so the result is built in one pass beside the text.
 void ExtractColumn(text::LineDocument& report, std::int32_t column) {
-  const int count = report.LineCount();
-  for (int i = 0; i < count; ++i) {
-    const std::string field = PickColumn(report.LineView(i), ' ', column);
-    report.ReplaceLine(i, std::string_view(field).substr(0, kCodeLength));
-  }
+  std::string codes;
+  text::ReserveLarge(codes, report.TextLength());
+  report.ForEachLine([&](std::string_view line, bool line_break_follows) {
+    codes += FieldOf(line, ' ', column).substr(0, kCodeLength);
+    if (line_break_follows) codes += "\r\n";
+  });
+  report.AdoptText(std::move(codes));
 }
 
 }  // namespace qsotally

@@ -42,14 +42,14 @@ std::optional<std::int32_t> ColumnVotedBy(std::string_view line) {
 std::optional<std::int32_t> SuggestedColumn(const text::LineDocument& report) {
   std::map<std::int32_t, int> votes;
   bool any_line = false;
-  for (int i = 0; i < report.LineCount(); ++i) {
-    const std::string_view line = report.LineView(i);
-    if (line.empty()) continue;
-    if (!text::IsQsoLine(line)) return std::nullopt;
+  bool only_qso_lines = true;
+  report.ForEachLine([&](std::string_view line, bool) {
+    if (line.empty() || !only_qso_lines) return;
+    only_qso_lines = text::IsQsoLine(line);
     any_line = true;
     if (const auto column = ColumnVotedBy(line)) ++votes[*column];
-  }
-  if (!any_line || votes.empty()) return std::nullopt;
+  });
+  if (!any_line || !only_qso_lines || votes.empty()) return std::nullopt;
   // The map is in column order and max_element keeps the first of equals: ties go to the
   // smaller column.
   return std::max_element(votes.begin(), votes.end(),

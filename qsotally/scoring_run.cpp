@@ -9,6 +9,7 @@
 #include "qsotally/tallies.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
+#include "text/large_buffer.h"
 
 namespace qsotally {
 namespace {
@@ -75,17 +76,16 @@ std::optional<Answers> AskAnswers(CalculatorState& state, text::OperatorDialogue
   return answers;
 }
 
-// Every line present now is examined once; a deleted line's successor moves up to its index.
+// Deleting an empty line takes the line break after it: the other lines keep theirs.
 void RemoveEmptyLines(text::LineDocument& report) {
-  const int count = report.LineCount();
-  int d = 0;
-  for (int examined = 0; examined < count; ++examined) {
-    if (report.LineView(d).empty()) {
-      report.DeleteLine(d);
-    } else {
-      ++d;
-    }
-  }
+  std::string kept;
+  text::ReserveLarge(kept, report.TextLength());
+  report.ForEachLine([&](std::string_view line, bool line_break_follows) {
+    if (line.empty()) return;
+    kept += line;
+    if (line_break_follows) kept += "\r\n";
+  });
+  report.AdoptText(std::move(kept));
 }
 
 std::string ResultFileName(std::string_view callsign, std::string_view ending) {
@@ -126,13 +126,8 @@ std::optional<ScoreTotals> RunScoring(CalculatorState& state, text::OperatorDial
 
   ExtractColumn(state.report, column);
   RemoveEmptyLines(state.report);
-  {
-    // Freed before the panes grow: a copy of the codes would weigh on the run's peak memory.
-    const std::string codes = state.report.Text();
-    state.zones.SetText(codes);
-    state.clubs.SetText(codes);
-  }
 
+  // The zone and club panes get the report's lines, each with its value in place.
   ScoreTotals totals;
   totals.total_points = ScoreLines(state.report, state.zones, state.clubs, own_zone);
   results.Save(state.report, kDetailFile);

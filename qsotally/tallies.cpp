@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "qsotally/exact_arithmetic.h"
+#include "text/large_buffer.h"
 
 namespace qsotally {
 namespace {
@@ -18,10 +19,7 @@ bool SortsAfterBlank(std::string_view line, std::size_t position) {
 template <typename Predicate>
 std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
   std::int64_t count = 0;
-  const int lines = pane.LineCount();
-  for (int i = 0; i < lines; ++i) {
-    if (counts(pane.LineView(i))) ++count;
-  }
+  pane.ForEachLine([&](std::string_view line, bool) { count += counts(line) ? 1 : 0; });
   return count;
 }
 
@@ -31,11 +29,15 @@ std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
 // seen: the first line of each text keeps it and every later one holds the placeholder (a
 // text that is the placeholder itself looks no different either way).
 void BlankOutDuplicates(text::LineDocument& pane) {
-  const int count = pane.LineCount();
-  std::unordered_set<std::string> seen;
-  for (int i = 0; i < count; ++i) {
-    if (!seen.insert(pane.Line(i)).second) pane.ReplaceLine(i, kRepeatPlaceholder);
-  }
+  std::string kept;
+  text::ReserveLarge(kept, pane.TextLength() + kRepeatPlaceholder.size() * pane.CountLines());
+  // Views into the pane's text, which stays as it is until the new text is complete.
+  std::unordered_set<std::string_view> seen;
+  pane.ForEachLine([&](std::string_view line, bool line_break_follows) {
+    kept += seen.insert(line).second ? line : kRepeatPlaceholder;
+    if (line_break_follows) kept += "\r\n";
+  });
+  pane.AdoptText(std::move(kept));
 }
 
 std::int64_t CountZones(const text::LineDocument& zones) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/large_buffer.h"
+
 namespace text {
 namespace {
 
@@ -14,6 +16,8 @@ std::size_t FindCrOrLf(std::string_view text, std::size_t from) {
 }
 
 }  // namespace
+
+LineBreakNormaliser::LineBreakNormaliser(std::size_t reserve) { ReserveLarge(out_, reserve); }
 
 void LineBreakNormaliser::Feed(std::string_view chunk) {
   std::size_t at = 0;

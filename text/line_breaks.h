@@ -11,7 +11,7 @@ namespace text {
 // whether an LF follows.
 class LineBreakNormaliser {
  public:
-  explicit LineBreakNormaliser(std::size_t reserve = 0) { out_.reserve(reserve); }
+  explicit LineBreakNormaliser(std::size_t reserve = 0);
   void Feed(std::string_view chunk);
   // The normalised text; a CR left waiting at the very end becomes CR LF.
   std::string Finish() &&;

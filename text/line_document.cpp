@@ -1,10 +1,11 @@
 #include "text/line_document.h"
 
-#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "text/errors.h"
+#include "text/large_buffer.h"
 #include "text/line_breaks.h"
 #include "text/text_file.h"
 
@@ -22,14 +23,31 @@ std::size_t CountLineBreaks(std::string_view text) {
   return count;
 }
 
+// Whether a CR stands without an LF after it, or an LF without a CR before it. Two byte
+// searches: looking each byte up in a set of two is far slower.
+bool HasLoneLineBreak(std::string_view text) {
+  for (std::size_t at = text.find('\r'); at != std::string_view::npos;
+       at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') return true;
+  }
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    if (at == 0 || text[at - 1] != '\r') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-LineDocument::LineDocument(std::string_view text, std::size_t capacity) : capacity_(capacity) {
-  AssignPieces(UpToFirstNul(text));
-}
+LineDocument::LineDocument(std::string_view text, std::size_t capacity)
+    : capacity_(capacity), whole_(UpToFirstNul(text)), length_(whole_.size()) {}
 
 template <typename Append>
 void LineDocument::ForEachPart(Append append) const {
+  if (held_whole_) {
+    append(std::string_view(whole_));
+    return;
+  }
   bool first = true;
   pieces_.ForEach([&](const std::string& piece) {
     if (!first) append(kLineBreak);
@@ -38,26 +56,44 @@ void LineDocument::ForEachPart(Append append) const {
   });
 }
 
+std::size_t LineDocument::CountLines() const {
+  std::size_t lines = 0;
+  ForEachLine([&](std::string_view, bool) { ++lines; });
+  return lines;
+}
+
 std::string LineDocument::Text() const {
   std::string text;
-  text.reserve(length_);
+  ReserveLarge(text, length_);
+  if (held_whole_) {
+    text.assign(whole_);
+    return text;
+  }
   ForEachPart([&](std::string_view part) { text += part; });
   return text;
 }
 
-void LineDocument::AssignPieces(std::string_view text) {
+void LineDocument::HoldLines() const {
+  if (!held_whole_) return;
   std::vector<std::string> pieces;
   // Counting first spares a million-line text the copies of a growing vector.
-  pieces.reserve(CountLineBreaks(text) + 1);
-  std::size_t start = 0;
-  for (std::size_t brk; (brk = text.find(kLineBreak, start)) != std::string_view::npos;
-       start = brk + kLineBreak.size()) {
-    pieces.emplace_back(text.substr(start, brk - start));
+  pieces.reserve(CountLineBreaks(whole_) + 1);
+  std::string_view rest = whole_;
+  for (std::size_t brk; (brk = rest.find(kLineBreak)) != std::string_view::npos;
+       rest.remove_prefix(brk + kLineBreak.size())) {
+    pieces.emplace_back(rest.substr(0, brk));
   }
-  pieces.emplace_back(text.substr(start));
+  pieces.emplace_back(rest);
   pieces_.Assign(std::move(pieces));
-  length_ = text.size();
-  ++revision_;
+  std::string().swap(whole_);
+  held_whole_ = false;
+}
+
+void LineDocument::HoldWhole() {
+  if (held_whole_) return;
+  whole_ = Text();
+  pieces_.Assign({});
+  held_whole_ = true;
 }
 
 bool LineDocument::Holds(std::string_view text) const {
@@ -70,32 +106,47 @@ bool LineDocument::Holds(std::string_view text) const {
   return same;
 }
 
-void LineDocument::Become(std::string_view text) {
-  if (!Holds(text)) AssignPieces(text);
+void LineDocument::Become(std::string&& text) {
+  if (Holds(text)) return;
+  whole_ = std::move(text);
+  pieces_.Assign({});
+  held_whole_ = true;
+  length_ = whole_.size();
+  Changed();
 }
 
-void LineDocument::SetText(std::string_view text) { Become(UpToFirstNul(text)); }
+void LineDocument::SetText(std::string_view text) { Become(std::string(UpToFirstNul(text))); }
+
+void LineDocument::AdoptText(std::string&& text) {
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string::npos) text.resize(nul);
+  Become(std::move(text));
+}
 
 void LineDocument::SetNormalisedText(std::string_view text) {
-  const std::string normalised = text::NormaliseLineBreaks(UpToFirstNul(text));
+  std::string normalised = text::NormaliseLineBreaks(UpToFirstNul(text));
   if (Holds(normalised)) return;
   if (normalised.size() > capacity_) throw CapacityError();
-  AssignPieces(normalised);
+  Become(std::move(normalised));
 }
 
 void LineDocument::NormaliseLineBreaks() {
-  // The text is cut into pieces at every CR LF, so a CR or LF inside a piece is a lone one;
-  // without any the text is normalised already and need not be copied.
+  // Without a lone CR or LF the text is normalised already and need not be copied. Cut into
+  // pieces at every CR LF, any CR or LF inside a piece is a lone one.
   bool lone_break = false;
-  pieces_.ForEach([&](const std::string& piece) {
-    // Two byte searches: find_first_of looks each byte up in the set of two, far slower.
-    lone_break = lone_break || piece.find('\r') != std::string::npos ||
-                 piece.find('\n') != std::string::npos;
-  });
+  if (held_whole_) {
+    lone_break = HasLoneLineBreak(whole_);
+  } else {
+    pieces_.ForEach([&](const std::string& piece) {
+      lone_break = lone_break || piece.find('\r') != std::string::npos ||
+                   piece.find('\n') != std::string::npos;
+    });
+  }
   if (lone_break) SetNormalisedText(Text());
 }
 
 int LineDocument::LineCount() const {
+  HoldLines();
   const std::size_t pieces = pieces_.size();
   return static_cast<int>(pieces_.back().empty() ? pieces - 1 : pieces);
 }
@@ -110,14 +161,14 @@ void LineDocument::ReplaceLine(int i, std::string_view line) {
   std::string& piece = pieces_[static_cast<std::size_t>(i)];
   length_ = length_ - piece.size() + line.size();
   piece.assign(line);
-  ++revision_;
-  // A line break inside the new line makes new lines: cut the text again.
-  if (line.find(kLineBreak) != std::string_view::npos) AssignPieces(Text());
+  Changed();
+  // A line break inside the new line makes new lines: the text is cut again when next needed.
+  if (line.find(kLineBreak) != std::string_view::npos) HoldWhole();
 }
 
 void LineDocument::DeleteLine(int i) {
   if (!IsLine(i)) return;
-  ++revision_;
+  Changed();
   const auto index = static_cast<std::size_t>(i);
   if (index + 1 == pieces_.size()) {
     // The last line has no line break after it: only its characters go.
@@ -131,7 +182,13 @@ void LineDocument::DeleteLine(int i) {
 
 void LineDocument::AppendLine(std::string_view line) {
   line = UpToFirstNul(line);
-  ++revision_;
+  Changed();
+  if (held_whole_) {
+    if (!whole_.empty() && !whole_.ends_with(kLineBreak)) whole_ += kLineBreak;
+    whole_ += line;
+    length_ = whole_.size();
+    return;
+  }
   if (pieces_.back().empty()) {
     pieces_.back().assign(line);
     length_ += line.size();
@@ -139,7 +196,7 @@ void LineDocument::AppendLine(std::string_view line) {
     pieces_.PushBack(std::string(line));
     length_ += kLineBreak.size() + line.size();
   }
-  if (line.find(kLineBreak) != std::string_view::npos) AssignPieces(Text());
+  if (line.find(kLineBreak) != std::string_view::npos) HoldWhole();
 }
 
 void LineDocument::Load(const std::filesystem::path& file, std::optional<Encoding> encoding) {
@@ -149,6 +206,10 @@ void LineDocument::Load(const std::filesystem::path& file, std::optional<Encodin
 void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }
 
 void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name) const {
+  if (held_whole_) {
+    WriteFileReplacing(file, shown_name, whole_);
+    return;
+  }
   // Written in chunks: a copy of the whole text would double a large pane's memory, and a
   // call through the sink for every line costs more than gathering the lines first.
   constexpr std::size_t kChunkSize = std::size_t{1} << 16;

@@ -15,6 +15,11 @@ namespace text {
 // The text of one pane, seen as numbered lines. The text is cut at every CR LF into pieces;
 // the lines are the pieces, except that an empty last piece is no line. Texts never hold a
 // byte 0: whatever is put in is taken up to its first one.
+//
+// The text is held whole, or line by line, whichever the last operations wanted: whole-text
+// operations and ForEachLine work on the whole text, line operations on its lines. Switching
+// costs one pass over the text, paid for by the whole-text operation that came before it, so
+// line operations stay O(1) amortised (O(log n) after deletions).
 class LineDocument {
  public:
   // A pane holds at most this much text.
@@ -31,12 +36,22 @@ class LineDocument {
 
   // Lone CR and LF are kept as they are. Never fails.
   void SetText(std::string_view text);
+  // The same, taking the text over without a copy.
+  void AdoptText(std::string&& text);
   // Lone CR and LF become CR LF. When the result is the document's text nothing happens;
   // otherwise throws Error "Text exceeds memo capacity" when the result is larger than the
   // capacity, and the document then keeps its text.
   void SetNormalisedText(std::string_view text);
   // Never fails on a text without lone CR or LF, however long.
   void NormaliseLineBreaks();
+
+  // Calls visit(line, line_break_follows) for every line in order, without a copy and
+  // without cutting the text into lines.
+  template <typename Visit>
+  void ForEachLine(Visit visit) const;
+  // How many lines there are, counted as ForEachLine visits them: for a text held whole, one
+  // pass and no cutting.
+  std::size_t CountLines() const;
 
   int LineCount() const;
   // The whole line without its line break; the empty text at or past the line count.
@@ -58,19 +73,51 @@ class LineDocument {
   void Save(const std::filesystem::path& file, std::string_view shown_name) const;
 
  private:
-  void AssignPieces(std::string_view text);
   // Hands the text to `append` part by part, pieces and the line breaks between them.
   template <typename Append>
   void ForEachPart(Append append) const;
-  // Sets the text unless it is already the document's, so an unchanged text keeps its revision.
-  void Become(std::string_view text);
+  // Holds `text` whole, unless it is already the document's text, so that an unchanged text
+  // keeps its revision.
+  void Become(std::string&& text);
   bool Holds(std::string_view text) const;
   bool IsLine(int i) const { return i >= 0 && i < LineCount(); }
+  // Cuts the whole text into lines, if it is held whole.
+  void HoldLines() const;
+  // Joins the lines into the whole text, if it is held line by line.
+  void HoldWhole();
+  void Changed() { ++revision_; }
 
   std::size_t capacity_;
-  GappedSequence pieces_;  // never empty: the empty text is one empty piece
+  // Whole: `whole_` is the text and `pieces_` empty. Otherwise `pieces_` is never empty (the
+  // empty text is one empty piece) and `whole_` is empty.
+  mutable bool held_whole_ = true;
+  mutable std::string whole_;
+  mutable GappedSequence pieces_;
   std::size_t length_ = 0;
   std::uint64_t revision_ = 0;
 };
+
+template <typename Visit>
+void LineDocument::ForEachLine(Visit visit) const {
+  if (!held_whole_) {
+    const std::size_t pieces = pieces_.size();
+    std::size_t index = 0;
+    pieces_.ForEach([&](const std::string& piece) {
+      const bool last = ++index == pieces;
+      if (!last || !piece.empty()) visit(std::string_view(piece), !last);
+    });
+    return;
+  }
+  std::string_view rest = whole_;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find("\r\n");
+    if (end == std::string_view::npos) {
+      visit(rest, false);
+      return;
+    }
+    visit(rest.substr(0, end), true);
+    rest.remove_prefix(end + 2);
+  }
+}
 
 }  // namespace text
