@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Times logprep-batch (load, normalise separators, save) on generated raw reports of 1, 10
 # and 50 MB, next to `tr -s ' .,!?' ' '` reading and writing the same file. Each figure is
-# the best of three runs. Builds a Release tree in $BUILD_DIR (default build-bench) first.
+# the best of three runs. Run by scripts/bench, or on a Release tree built by scripts/build.
+# Usage: bench/normalise_bench.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_DESKTOP=OFF >/dev/null
-cmake --build "$build_dir" --target logprep-batch raw_report_generator >/dev/null
+build_dir=${1:?usage: bench/normalise_bench.sh BUILD_DIR}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

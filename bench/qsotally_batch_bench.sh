@@ -2,11 +2,11 @@
 # Times qsotally-batch on generated formatted reports of 10^4, 10^5 and 10^6 lines against
 # `wc -l` on the same file, and its peak memory against the report's size. Wall time on a busy
 # machine mostly measures the other programs, so the CPU time (user + system) is shown too.
-# Build first: BUILD_TYPE=Release BUILD_DIR=build-run-release scripts/build
-# Usage: bench/qsotally_batch_bench.sh [BUILD_DIR]
+# Run by scripts/bench, or on a Release tree built by scripts/build.
+# Usage: bench/qsotally_batch_bench.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-run-release}
+build=${1:?usage: bench/qsotally_batch_bench.sh BUILD_DIR}
 make_report=$build/bench/qsotally_make_report
 batch=$build/qsotally/qsotally-batch
 work=$(mktemp -d)
