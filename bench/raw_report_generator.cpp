@@ -1,6 +1,8 @@
 // Writes a raw contest report of about N megabytes to standard output, the same bytes on
 // every run: header lines, then QSO lines with runs of blanks and punctuation, Cyrillic
 // remarks and now and then a bare LF, which is what operators' logging programs produce.
+// With --cabrillo the header starts as a Cabrillo log's does, so that Begin keeps only the
+// QSO lines.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -27,13 +29,15 @@ const char* const kRemarks[] = {"\xef\xf0\xe8\xe2\xe5\xf2", "\xf2\xe5\xf1\xf2", 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: raw_report_generator MEGABYTES\n";
+  const bool cabrillo = argc == 3 && std::string(argv[1]) == "--cabrillo";
+  if (argc != 2 && !cabrillo) {
+    std::cerr << "usage: raw_report_generator [--cabrillo] MEGABYTES\n";
     return 2;
   }
-  const std::size_t size = std::strtoul(argv[1], nullptr, 10) << 20;
+  const std::size_t size = std::strtoul(argv[argc - 1], nullptr, 10) << 20;
   Lcg random;
-  std::string report = "START-OF-LOG: 3.0\r\nCONTEST: VELIMOR-TEST\r\n\r\n";
+  std::string report = cabrillo ? "START-OF-LOG: 3.0\r\n" : "";
+  report += "CONTEST: VELIMOR-TEST\r\n\r\n";
   report.reserve(size + 256);
   while (report.size() < size) {
     const auto Separators = [&] { return kSeparatorRuns[random.Next(9)]; };

@@ -9,11 +9,7 @@ namespace logprep {
 
 FormattedReport FormatReport(std::string text) {
   FormattedReport formatted;
-  if (text::IsCabrilloLog(text)) {
-    std::size_t count = 0;
-    text = text::QsoLinesOf(text, count);
-    formatted.cabrillo_qso_lines = count;
-  }
+  if (text::IsCabrilloLog(text)) formatted.cabrillo_qso_lines = text::KeepQsoLines(text);
   NormaliseSeparatorsInPlace(text);
   formatted.text = std::move(text);
   return formatted;

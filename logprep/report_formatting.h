@@ -13,7 +13,7 @@ struct FormattedReport {
   std::optional<std::size_t> cabrillo_qso_lines;
 };
 
-// A Cabrillo log (text::IsCabrilloLog) becomes its QSO lines (text::QsoLinesOf); then, as any
+// A Cabrillo log (text::IsCabrilloLog) becomes its QSO lines (text::KeepQsoLines); then, as any
 // other text, every run of separators within a line becomes one blank. A second pass over the
 // result changes nothing.
 FormattedReport FormatReport(std::string text);

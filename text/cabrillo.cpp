@@ -1,6 +1,7 @@
 #include "text/cabrillo.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace text {
 namespace {
@@ -47,18 +48,26 @@ bool IsCabrilloLog(std::string_view text) {
 
 bool IsQsoLine(std::string_view line) { return BeginsWithTag(line, "QSO:"); }
 
-std::string QsoLinesOf(std::string_view log, std::size_t& count) {
-  std::string lines;
-  count = 0;
+std::size_t KeepQsoLines(std::string& log) {
+  // Every kept line is no longer than where it stood, so it is written over what was already
+  // read.
+  std::size_t count = 0;
+  std::size_t written = 0;
   ForEachLine(log, [&](std::string_view line) {
     if (!IsQsoLine(line)) return true;
-    if (count++ > 0) lines += kLineBreak;
-    const std::size_t start = lines.size();
-    lines += WithoutLeadingBlanks(line);
-    std::replace(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), '\t', ' ');
+    if (count++ > 0) {
+      std::memcpy(log.data() + written, kLineBreak.data(), kLineBreak.size());
+      written += kLineBreak.size();
+    }
+    const std::string_view kept = WithoutLeadingBlanks(line);
+    std::memmove(log.data() + written, kept.data(), kept.size());
+    std::replace(log.begin() + static_cast<std::ptrdiff_t>(written),
+                 log.begin() + static_cast<std::ptrdiff_t>(written + kept.size()), '\t', ' ');
+    written += kept.size();
     return true;
   });
-  return lines;
+  log.resize(written);
+  return count;
 }
 
 }  // namespace text

@@ -17,8 +17,9 @@ bool IsCabrilloLog(std::string_view text);
 // Whether the line begins, leading blanks aside, with "QSO:" (so "X-QSO:" lines are not).
 bool IsQsoLine(std::string_view line);
 
-// The QSO lines of a log, in order, each with its tabs made blanks and its leading blanks
-// dropped, joined by CR LF with no line break after the last; `count` gets how many.
-std::string QsoLinesOf(std::string_view log, std::size_t& count);
+// Leaves the QSO lines of a log, in order, each with its tabs made blanks and its leading
+// blanks dropped, joined by CR LF with no line break after the last; gives how many. In place:
+// a log of many megabytes needs no second copy.
+std::size_t KeepQsoLines(std::string& log);
 
 }  // namespace text

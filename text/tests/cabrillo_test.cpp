@@ -36,14 +36,13 @@ TEST(Cabrillo, KnowsAQsoLineInAnyCaseAfterLeadingBlanks) {
 }
 
 TEST(Cabrillo, KeepsTheQsoLinesWithTabsMadeBlanksAndNoLeadingBlanks) {
-  std::size_t count = 99;
-  EXPECT_EQ(QsoLinesOf("START-OF-LOG: 3.0\r\nQSO: 1\tA\r\nX-QSO: 2\r\n  QSO: 3 B\r\n"
-                       "\t qso:\t4\r\nEND-OF-LOG:\r\n",
-                       count),
-            "QSO: 1 A\r\nQSO: 3 B\r\nqso: 4");
-  EXPECT_EQ(count, 3u);
-  EXPECT_EQ(QsoLinesOf("START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n", count), "");
-  EXPECT_EQ(count, 0u);
+  std::string log =
+      "START-OF-LOG: 3.0\r\nQSO: 1\tA\r\nX-QSO: 2\r\n  QSO: 3 B\r\n\t qso:\t4\r\nEND-OF-LOG:\r\n";
+  EXPECT_EQ(KeepQsoLines(log), 3u);
+  EXPECT_EQ(log, "QSO: 1 A\r\nQSO: 3 B\r\nqso: 4");
+  std::string empty_log = "START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n";
+  EXPECT_EQ(KeepQsoLines(empty_log), 0u);
+  EXPECT_EQ(empty_log, "");
 }
 
 }  // namespace
