@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "desktop/application.h"
 #include "qsotally/calculator_window.h"
@@ -117,12 +119,12 @@ int main(int argc, char** argv) {
     window.totals_painted = std::min(window.totals_painted, times.totals_painted);
     window.panes_complete = std::min(window.panes_complete, times.panes_complete);
   }
-  const int lines = form.state().report.LineCount();
+  const std::size_t lines = form.state().report.CountLines();
 
   auto& pane = *form.findChild<QPlainTextEdit*>("Memo1");
   pane.setFocus();
   const int characters_before = pane.document()->characterCount();
-  double slowest_key = 0, all_keys = 0;
+  std::vector<double> keys;
   for (const QTextCursor::MoveOperation where : {QTextCursor::Start, QTextCursor::End}) {
     pane.moveCursor(where);
     for (int i = 0; i < kKeys; ++i) {
@@ -130,11 +132,12 @@ int main(int argc, char** argv) {
       key.start();
       PressKey(pane, Qt::Key_X, "x");
       pane.repaint();
-      const double ms = Milliseconds(key);
-      slowest_key = std::max(slowest_key, ms);
-      all_keys += ms;
+      keys.push_back(Milliseconds(key));
     }
   }
+  std::sort(keys.begin(), keys.end());
+  const double all_keys = std::accumulate(keys.begin(), keys.end(), 0.0);
+  const double percentile_99 = keys[keys.size() * 99 / 100];
   const int keys_taken = pane.document()->characterCount() - characters_before;
   QElapsedTimer take;
   take.start();
@@ -142,7 +145,7 @@ int main(int argc, char** argv) {
   const double take_ms = Milliseconds(take);
 
   std::filesystem::remove_all(results);
-  std::printf("report pane after the run: %d lines\n", lines);
+  std::printf("report pane after the run: %zu lines\n", lines);
   std::printf("scoring run, last prompt answered to totals painted: %.1f ms (best of %d)\n",
               window.totals_painted, kRuns);
   std::printf("  ... to the last line of every pane shown:          %.1f ms (best of %d)\n",
@@ -153,8 +156,10 @@ int main(int argc, char** argv) {
               headless, kRuns);
   std::printf("whole press / run without a window:                  %.2f\n",
               window.whole_press / headless);
-  std::printf("a key typed into the pane, painted: %.2f ms average, %.2f ms slowest (%d keys)\n",
-              all_keys / (2 * kKeys), slowest_key, keys_taken);
+  std::printf(
+      "a key typed into the pane, painted: %.2f ms average, %.2f ms at the 99th "
+      "percentile, %.2f ms slowest (%d keys)\n",
+      all_keys / double(keys.size()), percentile_99, keys.back(), keys_taken);
   std::printf("taking the edited pane in before the next run:     %.1f ms\n", take_ms);
   return 0;
 }

@@ -1,8 +1,11 @@
 #include "desktop/pane.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <string>
+#include <vector>
 
 #include "desktop/screen_text.h"
 
@@ -25,6 +28,9 @@ std::string TypedDocumentText(const QTextDocument& document) {
 Pane::Pane(QPlainTextEdit& widget, text::LineDocument& document)
     : widget_(widget), document_(document) {
   QObject::connect(&fill_, &QTimer::timeout, &widget_, [this] { ShowNextStep(); });
+  QObject::connect(
+      widget_.document(), &QTextDocument::contentsChange, &widget_,
+      [this](int position, int removed, int added) { TakeEdit(position, removed, added); });
 }
 
 void Pane::Show() {
@@ -32,8 +38,12 @@ void Pane::Show() {
   shown_revision_ = document_.Revision();
   pending_ = ScreenText(document_.Text());
   pending_from_ = 0;
+  one_for_one_ = !document_.HasLoneLineBreak();
+  edited_whole_ = false;
   // CR LF, like the lone CR and LF a document may hold, becomes a paragraph break.
+  showing_ = true;
   widget_.setPlainText(NextStep());
+  showing_ = false;
   if (pending_from_ == pending_.size()) {
     FinishFilling();
     return;
@@ -44,10 +54,42 @@ void Pane::Show() {
 }
 
 void Pane::Take() {
-  QTextDocument& shown = *widget_.document();
-  if (!shown.isModified()) return;
-  document_.SetText(TypedDocumentText(shown));
-  shown.setModified(false);
+  if (!edited_whole_) return;
+  document_.SetText(TypedDocumentText(*widget_.document()));
+  edited_whole_ = false;
+  shown_revision_ = document_.Revision();
+}
+
+void Pane::TakeEdit(int position, int removed, int added) {
+  if (showing_ || Filling() || (removed == 0 && added == 0)) return;
+  const QTextDocument& shown = *widget_.document();
+  const int blocks_before = shown_blocks_;
+  shown_blocks_ = shown.blockCount();
+  if (!one_for_one_ || edited_whole_) {
+    edited_whole_ = true;
+    return;
+  }
+  // The edit replaced the blocks from the one it began in to the one it ended in; the block
+  // count tells how many stood there before.
+  const QTextBlock first = shown.findBlock(position);
+  QTextBlock last = shown.findBlock(position + added);
+  if (!last.isValid()) last = shown.lastBlock();
+  std::vector<std::string> pieces;
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    const QString line = block.text();
+    pieces.push_back(TypedText(line));
+    // A line break inside a block, or a character that no piece may hold, makes the blocks
+    // differ from the pieces: the pane is read whole instead.
+    if (line.contains(QChar::LineSeparator) ||
+        pieces.back().find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+      edited_whole_ = true;
+      return;
+    }
+    if (block == last) break;
+  }
+  const int replaced = static_cast<int>(pieces.size()) - (shown_blocks_ - blocks_before);
+  document_.ReplacePieces(static_cast<std::size_t>(first.blockNumber()),
+                          static_cast<std::size_t>(replaced), pieces);
   shown_revision_ = document_.Revision();
 }
 
@@ -71,13 +113,15 @@ QString Pane::NextStep() {
 void Pane::ShowNextStep() {
   QTextCursor end(widget_.document());
   end.movePosition(QTextCursor::End);
+  showing_ = true;
   end.insertText(NextStep());
-  widget_.document()->setModified(false);
+  showing_ = false;
   if (pending_from_ == pending_.size()) FinishFilling();
 }
 
 void Pane::FinishFilling() {
   fill_.stop();
+  shown_blocks_ = widget_.document()->blockCount();
   pending_ = QString();
   widget_.document()->setUndoRedoEnabled(true);
   widget_.setReadOnly(false);

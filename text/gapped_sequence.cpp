@@ -70,6 +70,17 @@ void GappedSequence::PushBack(std::string entry) {
   tree_.push_back(node);
 }
 
+void GappedSequence::Insert(std::size_t i, std::string entry) {
+  if (i == live_) {
+    PushBack(std::move(entry));
+    return;
+  }
+  if (HasGaps()) Compact();
+  slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(i), std::move(entry));
+  alive_.insert(alive_.begin() + static_cast<std::ptrdiff_t>(i), true);
+  ++live_;
+}
+
 void GappedSequence::Compact() {
   std::vector<std::string> kept;
   kept.reserve(live_);

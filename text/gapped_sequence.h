@@ -22,6 +22,9 @@ class GappedSequence {
   const std::string& back() const { return (*this)[live_ - 1]; }
   void Erase(std::size_t i);
   void PushBack(std::string entry);
+  // Puts `entry` before entry i. The entries after it move, so this costs a copy of their
+  // handles: a few milliseconds for a million entries.
+  void Insert(std::size_t i, std::string entry);
 
   template <typename Visit>
   void ForEach(Visit visit) const {

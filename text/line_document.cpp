@@ -25,7 +25,7 @@ std::size_t CountLineBreaks(std::string_view text) {
 
 // Whether a CR stands without an LF after it, or an LF without a CR before it. Two byte
 // searches: looking each byte up in a set of two is far slower.
-bool HasLoneLineBreak(std::string_view text) {
+bool HasLoneLineBreakIn(std::string_view text) {
   for (std::size_t at = text.find('\r'); at != std::string_view::npos;
        at = text.find('\r', at + 1)) {
     if (at + 1 == text.size() || text[at + 1] != '\n') return true;
@@ -130,19 +130,20 @@ void LineDocument::SetNormalisedText(std::string_view text) {
   Become(std::move(normalised));
 }
 
-void LineDocument::NormaliseLineBreaks() {
-  // Without a lone CR or LF the text is normalised already and need not be copied. Cut into
-  // pieces at every CR LF, any CR or LF inside a piece is a lone one.
+bool LineDocument::HasLoneLineBreak() const {
+  if (held_whole_) return HasLoneLineBreakIn(whole_);
+  // Cut into pieces at every CR LF, any CR or LF inside a piece is a lone one.
   bool lone_break = false;
-  if (held_whole_) {
-    lone_break = HasLoneLineBreak(whole_);
-  } else {
-    pieces_.ForEach([&](const std::string& piece) {
-      lone_break = lone_break || piece.find('\r') != std::string::npos ||
-                   piece.find('\n') != std::string::npos;
-    });
-  }
-  if (lone_break) SetNormalisedText(Text());
+  pieces_.ForEach([&](const std::string& piece) {
+    lone_break = lone_break || piece.find('\r') != std::string::npos ||
+                 piece.find('\n') != std::string::npos;
+  });
+  return lone_break;
+}
+
+void LineDocument::NormaliseLineBreaks() {
+  // Without a lone CR or LF the text is normalised already and need not be copied.
+  if (HasLoneLineBreak()) SetNormalisedText(Text());
 }
 
 int LineDocument::LineCount() const {
@@ -197,6 +198,31 @@ void LineDocument::AppendLine(std::string_view line) {
     length_ += kLineBreak.size() + line.size();
   }
   if (line.find(kLineBreak) != std::string_view::npos) HoldWhole();
+}
+
+std::size_t LineDocument::PieceCount() const {
+  HoldLines();
+  return pieces_.size();
+}
+
+void LineDocument::ReplacePieces(std::size_t first, std::size_t count,
+                                 const std::vector<std::string>& pieces) {
+  HoldLines();
+  Changed();
+  const std::size_t common = std::min(count, pieces.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    std::string& piece = pieces_[first + i];
+    length_ = length_ - piece.size() + pieces[i].size();
+    piece = pieces[i];
+  }
+  for (std::size_t i = common; i < count; ++i) {
+    length_ -= pieces_[first + common].size() + kLineBreak.size();
+    pieces_.Erase(first + common);
+  }
+  for (std::size_t i = common; i < pieces.size(); ++i) {
+    pieces_.Insert(first + i, pieces[i]);
+    length_ += pieces[i].size() + kLineBreak.size();
+  }
 }
 
 void LineDocument::Load(const std::filesystem::path& file, std::optional<Encoding> encoding) {

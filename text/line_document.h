@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/encoding.h"
 #include "text/gapped_sequence.h"
@@ -44,6 +45,8 @@ class LineDocument {
   void SetNormalisedText(std::string_view text);
   // Never fails on a text without lone CR or LF, however long.
   void NormaliseLineBreaks();
+  // Whether a CR stands without an LF after it, or an LF without a CR before it.
+  bool HasLoneLineBreak() const;
 
   // Calls visit(line, line_break_follows) for every line in order, without a copy and
   // without cutting the text into lines.
@@ -63,6 +66,13 @@ class LineDocument {
   void DeleteLine(int i);
   // Adds a line break first unless the text is empty or already ends with one.
   void AppendLine(std::string_view line);
+  // Replaces `count` pieces from piece `first` on (the pieces between line breaks, an empty
+  // last one included) with `pieces`, which hold no CR, LF or byte 0: an edit of a few lines
+  // of a long text, as a pane takes the operator's typing in. Costs the pieces' size,
+  // and at the first such edit of a text held whole, one pass to cut it.
+  void ReplacePieces(std::size_t first, std::size_t count, const std::vector<std::string>& pieces);
+  // How many pieces there are: one more than the line breaks.
+  std::size_t PieceCount() const;
 
   // Reads the file's text in `encoding`, or in the one its bytes tell (ReadNormalisedText).
   // Throws Error "Cannot open file <name>" or the capacity error; the text is kept on failure.

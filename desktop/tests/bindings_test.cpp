@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +88,70 @@ TEST_F(PaneTest, TheNextShowBringsEveryChangeOfTheDocument) {
   EXPECT_EQ(widget.toPlainText(), QString::fromUtf8("first\nдва\ntyped\nlast"));
   pane.Take();  // nothing typed since: the document stays as the handler left it
   EXPECT_EQ(document.Text(), "first\r\n\xE4\xE2\xE0\r\ntyped\r\nlast");
+}
+
+// Every kind of edit reaches the document as it is made, before any Take; the bytes of the
+// lines it did not touch stay, so a long pane costs nothing per key.
+TEST_F(PaneTest, EachEditReachesTheDocumentAsItIsMade) {
+  const struct {
+    const char* name;
+    std::function<void(QPlainTextEdit&)> edit;
+    std::string text;
+  } cases[] = {
+      {"a key within a line",
+       [](QPlainTextEdit& w) {
+         w.moveCursor(QTextCursor::Start);
+         test_support::Type(w, "x");
+       },
+       "xone\r\n\xE4\xE2\xE0\r\n\xA0\x98"},
+      {"Enter splits a line",
+       [](QPlainTextEdit& w) {
+         w.moveCursor(QTextCursor::Start);
+         w.moveCursor(QTextCursor::Right);
+         QTest::keyClick(&w, Qt::Key_Return);
+       },
+       "o\r\nne\r\n\xE4\xE2\xE0\r\n\xA0\x98"},
+      {"Backspace joins two lines",
+       [](QPlainTextEdit& w) {
+         w.moveCursor(QTextCursor::Start);
+         w.moveCursor(QTextCursor::Down);
+         QTest::keyClick(&w, Qt::Key_Backspace);
+       },
+       "one\xE4\xE2\xE0\r\n\xA0\x98"},
+      {"a selection over lines typed over",
+       [](QPlainTextEdit& w) {
+         w.moveCursor(QTextCursor::Start);
+         w.moveCursor(QTextCursor::Right);
+         w.moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+         test_support::Type(w, "\xC2\xA0");  // a no-break space
+       },
+       "o\xA0"},
+      {"a paste of two lines",
+       [](QPlainTextEdit& w) {
+         w.moveCursor(QTextCursor::End);
+         w.insertPlainText(QString::fromUtf8("ab\nЖ"));
+       },
+       "one\r\n\xE4\xE2\xE0\r\n\xA0\x98"
+       "ab\r\n\xC6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    document.SetText("one\r\n\xE4\xE2\xE0\r\n\xA0\x98");
+    pane.Show();
+    c.edit(widget);
+    EXPECT_EQ(document.Text(), c.text);
+    pane.Take();
+    EXPECT_EQ(document.Text(), c.text);
+  }
+}
+
+TEST_F(PaneTest, AnEditOfADocumentWithALoneLineBreakIsTakenWhole) {
+  document.SetText("a\nb\r\nc");
+  pane.Show();
+  TypeAtEnd("d");
+  EXPECT_EQ(document.Text(), "a\nb\r\nc") << "the blocks are not the pieces: nothing yet";
+  pane.Take();
+  EXPECT_EQ(document.Text(), "a\r\nb\r\ncd");
 }
 
 // More lines than one step shows, with Cyrillic, a lone LF and no final line break.

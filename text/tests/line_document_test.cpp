@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "test_support/plain_rules.h"
 #include "text/errors.h"
@@ -163,6 +164,31 @@ TEST(LineDocument, RevisionMovesOnlyWhenTheTextChanges) {
   revision = doc.Revision();
   doc.SetText("a\nc");
   EXPECT_GT(doc.Revision(), revision);
+}
+
+TEST(LineDocument, ReplacesPiecesBetweenLineBreaks) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t first;
+    std::size_t count;
+    std::vector<std::string> pieces;
+    std::string replaced;
+  } cases[] = {
+      {"one for one", "a\r\nb\r\nc", 1, 1, {"B"}, "a\r\nB\r\nc"},
+      {"one into two", "a\r\nb\r\nc", 1, 1, {"b1", "b2"}, "a\r\nb1\r\nb2\r\nc"},
+      {"two into one", "a\r\nb\r\nc", 0, 2, {"ab"}, "ab\r\nc"},
+      {"the empty last piece", "a\r\n", 1, 1, {"z"}, "a\r\nz"},
+      {"every piece", "a\r\nb", 0, 2, {""}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineDocument doc(c.text);
+    doc.ReplacePieces(c.first, c.count, c.pieces);
+    EXPECT_EQ(doc.Text(), c.replaced);
+    EXPECT_EQ(doc.TextLength(), c.replaced.size());
+    EXPECT_EQ(doc.PieceCount(), LineDocument(c.replaced).PieceCount());
+  }
 }
 
 TEST(LineDocument, AgreesWithTheLiteralRulesOverRandomEdits) {
