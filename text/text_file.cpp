@@ -115,6 +115,10 @@ bool WriteBuffered(int fd, const std::function<void(const ByteSink&)>& write_con
   return written && WriteAll(fd, buffer);
 }
 
+bool SyncAsAsked(int fd, Durability durability) {
+  return durability == Durability::kSyncLater || ::fsync(fd) == 0;
+}
+
 }  // namespace
 
 std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
@@ -129,12 +133,14 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
-                        std::string_view bytes) {
-  WriteFileReplacing(file, shown_name, [bytes](const ByteSink& sink) { sink(bytes); });
+                        std::string_view bytes, Durability durability) {
+  WriteFileReplacing(
+      file, shown_name, [bytes](const ByteSink& sink) { sink(bytes); }, durability);
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
-                        const std::function<void(const ByteSink&)>& write_content) {
+                        const std::function<void(const ByteSink&)>& write_content,
+                        Durability durability) {
   const std::filesystem::path target = FollowLinks(file);
   mode_t mode = NewFileMode();
   struct stat existing {};
@@ -162,7 +168,8 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
     discard();
     throw CreateError(shown_name);
   }
-  if (!WriteBuffered(fd.get(), write_content) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+  if (!WriteBuffered(fd.get(), write_content) || !SyncAsAsked(fd.get(), durability) ||
+      !fd.Close()) {
     discard();
     throw WriteError();
   }
@@ -170,6 +177,12 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
     discard();
     throw CreateError(shown_name);
   }
+}
+
+void SyncFileSystem(const std::filesystem::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // syncfs reports write-back errors since Linux 5.8; before, it only tells that it ran.
+  if (fd.get() < 0 || ::syncfs(fd.get()) != 0) throw WriteError();
 }
 
 }  // namespace text

@@ -18,6 +18,7 @@
 
 #include "text/errors.h"
 #include "text/line_document.h"
+#include "text/text_file.h"
 
 namespace text {
 namespace {
@@ -234,15 +235,17 @@ TEST(Save, WritesTheTextByteForByteAndNothingElse) {
       {"Windows-1251 bytes", "\xCF\xF0\xE8\xE2\xE5\xF2\xB9", "\xCF\xF0\xE8\xE2\xE5\xF2\xB9"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder folder;
-    WriteBytes(folder / "out.txt", "a longer text that was there before");
-    const LineDocument doc(c.text);
-    doc.Save(folder / "out.txt");
-    EXPECT_EQ(doc.Text(), c.text);
-    const Snapshot after = SnapshotOf(folder.path());
-    ASSERT_EQ(after.size(), 1u) << "a temporary file was left";
-    EXPECT_EQ(after.at("out.txt").content, c.file);
+    for (const Durability durability : {Durability::kSyncEachFile, Durability::kSyncLater}) {
+      SCOPED_TRACE(c.name + " synced "s + (durability == Durability::kSyncLater ? "later" : "now"));
+      TempFolder folder;
+      WriteBytes(folder / "out.txt", "a longer text that was there before");
+      const LineDocument doc(c.text);
+      doc.Save(folder / "out.txt", "out.txt", durability);
+      EXPECT_EQ(doc.Text(), c.text);
+      const Snapshot after = SnapshotOf(folder.path());
+      ASSERT_EQ(after.size(), 1u) << "a temporary file was left";
+      EXPECT_EQ(after.at("out.txt").content, c.file);
+    }
   }
 }
 
@@ -285,16 +288,26 @@ TEST(Save, WriteErrorLeavesTheOldFileAndNoTemporaryFile) {
   const fs::path file = folder / "report.txt";
   WriteBytes(file, "the old report\r\n");
   const Snapshot before = SnapshotOf(folder.path());
-  const int status = StatusOfChild([&] {
-    // A disk that fills up after 1 KiB.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1024, 1024};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-    const LineDocument doc(std::string(4096, 'n'));
-    return ErrorOf([&] { doc.Save(file); }) == "Stream write error" ? 0 : 1;
-  });
-  EXPECT_EQ(status, 0) << "1: wrong or no error, 2: could not limit the file size";
-  EXPECT_EQ(SnapshotOf(folder.path()), before);
+  for (const Durability durability : {Durability::kSyncEachFile, Durability::kSyncLater}) {
+    const int status = StatusOfChild([&] {
+      // A disk that fills up after 1 KiB.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{1024, 1024};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+      const LineDocument doc(std::string(4096, 'n'));
+      return ErrorOf([&] { doc.Save(file, file.string(), durability); }) == "Stream write error"
+                 ? 0
+                 : 1;
+    });
+    EXPECT_EQ(status, 0) << "1: wrong or no error, 2: could not limit the file size";
+    EXPECT_EQ(SnapshotOf(folder.path()), before);
+  }
+}
+
+TEST(SyncFileSystem, SyncsTheFileSystemOfAFolderAndRefusesAMissingOne) {
+  TempFolder folder;
+  EXPECT_EQ(ErrorOf([&] { SyncFileSystem(folder.path()); }), "(no error)");
+  EXPECT_EQ(ErrorOf([&] { SyncFileSystem(folder / "missing"); }), "Stream write error");
 }
 
 TEST(Save, KeepsThePermissionBitsOfTheFileItReplaces) {
