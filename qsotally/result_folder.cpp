@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -16,13 +17,13 @@ namespace {
 constexpr std::string_view kDrivePrefix = "C:\\";
 
 // Characters that Windows refuses in a file name; "/" would also leave the result folder here.
+bool CanBeInFileName(char c) {
+  return static_cast<unsigned char>(c) >= 32 &&
+         std::string_view(R"(/\:*?"<>|)").find(c) == std::string_view::npos;
+}
+
 bool CanNameFile(std::string_view name) {
-  if (name.empty()) return false;
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 32) return false;
-    if (std::string_view(R"(/\:*?"<>|)").find(c) != std::string_view::npos) return false;
-  }
-  return true;
+  return std::all_of(name.begin(), name.end(), CanBeInFileName);
 }
 
 std::filesystem::path HomeFolder() {
@@ -33,6 +34,13 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
+std::string SafeFileName(std::string_view name) {
+  std::string safe(name);
+  std::replace_if(
+      safe.begin(), safe.end(), [](char c) { return !CanBeInFileName(c); }, '-');
+  return safe;
+}
+
 ResultFolder ResultFolder::InHome() { return ResultFolder(HomeFolder() / "drive_c"); }
 
 std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name_as_built) const {
@@ -41,8 +49,10 @@ std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name
   // Windows drops trailing blanks from a file name, so "x_itog.cbr  " is stored as x_itog.cbr.
   const std::size_t last = name.find_last_not_of(' ');
   name = name.substr(0, last == std::string_view::npos ? 0 : last + 1);
-  if (!CanNameFile(name)) return std::nullopt;
-  return folder_ / text::Cp1251ToUtf8(name);
+  if (name.empty() || (unsafe_names_ == UnsafeNames::kRefused && !CanNameFile(name))) {
+    return std::nullopt;
+  }
+  return folder_ / text::Cp1251ToUtf8(SafeFileName(name));
 }
 
 void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {
@@ -51,7 +61,7 @@ void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) throw text::CreateError(text::Cp1251ToUtf8(name_as_built));
-  pane.Save(*file, text::Cp1251ToUtf8(name_as_built));
+  pane.Save(*file, text::Cp1251ToUtf8(name_as_built), durability_);
 }
 
 }  // namespace qsotally
