@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "qsotally/command_line.h"
 #include "text/encoding.h"
 
 namespace qsotally {
@@ -20,15 +20,6 @@ struct BatchArguments {
   std::filesystem::path out = ".";
   std::filesystem::path report;
   std::optional<text::Encoding> encoding;  // nothing: told by the report's bytes
-};
-
-struct HelpRequest {};
-struct VersionRequest {};
-
-// A command line that does not say what to do; what() tells what is wrong.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 using BatchRequest = std::variant<BatchArguments, HelpRequest, VersionRequest>;

@@ -2,6 +2,8 @@
 add_library(qsotally_run STATIC
   ${CMAKE_CURRENT_LIST_DIR}/result_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scoring_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/answered_run.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/batch_arguments.cpp
 )
 target_link_libraries(qsotally_run PUBLIC qsotally_core text)
