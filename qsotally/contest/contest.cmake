@@ -1,0 +1,16 @@
+# qsotally-contest: every log of a contest scored in parallel, and the standings.
+add_library(qsotally_contest STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/contest_arguments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/log_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/log_header.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/folder_names.cpp
+)
+target_link_libraries(qsotally_contest PUBLIC qsotally_run)
+
+add_project_test(qsotally_contest_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/contest_arguments_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/log_header_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/log_files_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/folder_names_test.cpp
+  LIBS qsotally_contest fault_harness)
