@@ -1,11 +1,16 @@
 # qsotally-contest: every log of a contest scored in parallel, and the standings.
+find_package(Threads REQUIRED)
 add_library(qsotally_contest STATIC
   ${CMAKE_CURRENT_LIST_DIR}/contest_arguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folder_names.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/log_scoring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/parallel_runner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/contest_run.cpp
 )
-target_link_libraries(qsotally_contest PUBLIC qsotally_run)
+target_link_libraries(qsotally_contest PUBLIC qsotally_run logprep_core Threads::Threads)
 
 add_project_test(qsotally_contest_tests
   SOURCES
@@ -13,4 +18,6 @@ add_project_test(qsotally_contest_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/log_header_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/log_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/folder_names_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/parallel_runner_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/progress_bar_test.cpp
   LIBS qsotally_contest fault_harness)
