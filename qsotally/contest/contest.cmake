@@ -1,5 +1,4 @@
 # qsotally-contest: every log of a contest scored in parallel, and the standings.
-find_package(Threads REQUIRED)
 add_library(qsotally_contest STATIC
   ${CMAKE_CURRENT_LIST_DIR}/contest_arguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log_files.cpp

@@ -37,13 +37,15 @@ int Failure(const std::string& message) {
 void WriteStandings(const std::filesystem::path& out,
                     const std::vector<qsotally::ContestLog>& logs) {
   text::SyncFileSystem(out);
-  const auto save = [&](std::string_view name, const std::string& bytes) {
-    text::WriteFileReplacing(out / name, (out / name).string(), bytes,
-                             text::Durability::kSyncLater);
+  const auto save = [&](std::string_view name, const auto& write_standings) {
+    const std::filesystem::path file = out / name;
+    text::WriteFileReplacing(
+        file, file.string(), [&](const text::ByteSink& sink) { write_standings(logs, sink); },
+        text::Durability::kSyncLater);
   };
   // standings.csv last: it marks a complete run for the next one, which replaces it.
-  save(qsotally::kStandingsPageName, qsotally::StandingsPage(logs));
-  save(qsotally::kStandingsCsvName, qsotally::StandingsCsv(logs));
+  save(qsotally::kStandingsPageName, qsotally::WriteStandingsPage);
+  save(qsotally::kStandingsCsvName, qsotally::WriteStandingsCsv);
   text::SyncFileSystem(out);
 }
 

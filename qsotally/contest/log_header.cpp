@@ -62,25 +62,27 @@ std::optional<TagLine> TagLineOf(std::string_view line) {
 }  // namespace
 
 LogHeader ReadLogHeader(std::string_view log) {
-  LogHeader header;
   std::optional<std::string> callsign, claimed_score, cabrillo2_category;
   std::vector<std::string_view> category_words;
   while (!log.empty()) {
     const std::size_t end = std::min(log.find("\r\n"), log.size());
     const std::optional<TagLine> line = TagLineOf(log.substr(0, end));
     log.remove_prefix(std::min(end + 2, log.size()));
+    // Most lines are QSO: lines; their words are never needed.
     if (!line) continue;
-    const std::vector<std::string_view> words = WordsOf(line->value);
     if (line->tag == "CALLSIGN" && !callsign) {
+      const std::vector<std::string_view> words = WordsOf(line->value);
       callsign = words.empty() ? "" : std::string(words.front());
     } else if (line->tag == "CLAIMED-SCORE" && !claimed_score) {
       claimed_score = DigitsWithoutLeadingZeros(line->value);
     } else if (line->tag == "CATEGORY" && !cabrillo2_category) {
-      cabrillo2_category = JoinedBySingleBlanks(words);
+      cabrillo2_category = JoinedBySingleBlanks(WordsOf(line->value));
     } else if (line->tag.starts_with(kCategoryPrefix) && line->tag != kCategoryPrefix) {
+      const std::vector<std::string_view> words = WordsOf(line->value);
       category_words.insert(category_words.end(), words.begin(), words.end());
     }
   }
+  LogHeader header;
   header.callsign = callsign.value_or("");
   header.claimed_score = claimed_score.value_or("");
   header.category = cabrillo2_category.value_or(JoinedBySingleBlanks(category_words));

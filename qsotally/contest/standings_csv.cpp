@@ -66,11 +66,9 @@ std::vector<std::vector<std::string>> RecordsOf(std::string_view csv) {
 
 }  // namespace
 
-std::string StandingsCsv(const std::vector<ContestLog>& logs) {
-  std::string csv(kByteOrderMark);
-  csv += Record(Header(), false);
-  for (const Placing& placing : Standings(logs)) csv += Record(RowOf(placing), true);
-  return csv;
+void WriteStandingsCsv(const std::vector<ContestLog>& logs, const text::ByteSink& write) {
+  write(std::string(kByteOrderMark) + Record(Header(), false));
+  for (const Placing& placing : Standings(logs)) write(Record(RowOf(placing), true));
 }
 
 std::optional<std::vector<std::string>> FoldersInStandingsCsv(std::string_view csv) {

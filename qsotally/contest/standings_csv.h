@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qsotally/contest/standings.h"
+#include "text/text_file.h"
 
 namespace qsotally {
 
@@ -13,7 +14,8 @@ namespace qsotally {
 // CR LF after every record, a field quoted only when it holds a comma, a quotation mark or a
 // line break. A text field that begins with = + - @, a tab or a CR, which a spreadsheet would
 // take for a formula, gets a leading ', which the spreadsheet then hides.
-std::string StandingsCsv(const std::vector<ContestLog>& logs);
+// It goes to `write` a record at a time.
+void WriteStandingsCsv(const std::vector<ContestLog>& logs, const text::ByteSink& write);
 
 // The folders an earlier run's standings.csv names, as written; nothing when the text is not
 // a standings.csv (its first record is not our header).

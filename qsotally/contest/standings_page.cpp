@@ -73,25 +73,26 @@ std::string RowClass(const ContestLog& log) {
   return ScoreDiffersFromClaim(log) ? " class=\"differs\"" : "";
 }
 
-std::string Table(const std::vector<Placing>& standings) {
-  std::string table = "<table>\n<thead><tr>";
+// Written row by row: the tables of a large contest need not be held whole.
+void WriteTable(const std::vector<Placing>& standings, const text::ByteSink& write) {
+  std::string header = "<table>\n<thead><tr>";
   for (const StandingsColumn& column : kStandingsColumns) {
-    table += "<th>" + Escaped(column.name) + "</th>";
+    header += "<th>" + Escaped(column.name) + "</th>";
   }
-  table += "</tr></thead>\n<tbody>\n";
+  write(header + "</tr></thead>\n<tbody>\n");
   for (const Placing& placing : standings) {
-    const StandingsRow row = RowOf(placing);
-    table += "<tr" + RowClass(*placing.log) + ">";
-    for (std::size_t column = 0; column < row.size(); ++column) {
+    const StandingsRow cells = RowOf(placing);
+    std::string row = "<tr" + RowClass(*placing.log) + ">";
+    for (std::size_t column = 0; column < cells.size(); ++column) {
       const bool difference = kStandingsColumns[column].name == "difference";
-      table += difference                         ? "<td class=\"number difference\">"
-               : kStandingsColumns[column].number ? "<td class=\"number\">"
-                                                  : "<td>";
-      table += Escaped(row[column]) + "</td>";
+      row += difference                         ? "<td class=\"number difference\">"
+             : kStandingsColumns[column].number ? "<td class=\"number\">"
+                                                : "<td>";
+      row += Escaped(cells[column]) + "</td>";
     }
-    table += "</tr>\n";
+    write(row + "</tr>\n");
   }
-  return table + "</tbody>\n</table>\n";
+  write("</tbody>\n</table>\n");
 }
 
 // A callsign short enough to stand before its bar, Windows-1251 cut with "…" (0x85).
@@ -151,22 +152,23 @@ std::map<std::string, std::vector<const ContestLog*>> Categories(
 
 }  // namespace
 
-std::string StandingsPage(const std::vector<ContestLog>& logs) {
+void WriteStandingsPage(const std::vector<ContestLog>& logs, const text::ByteSink& write) {
   const std::vector<Placing> standings = Standings(logs);
-  std::string page =
+  write(
       "<!DOCTYPE html>\n"
       "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n"
-      "<head>\n<meta charset=\"UTF-8\"/>\n<title>Contest standings</title>\n<style>";
-  page += kStyle;
-  page += "</style>\n</head>\n<body>\n<h1>Contest standings</h1>\n";
-  page += Summary(logs);
-  page += "<h2>The highest scores</h2>\n" + Chart(standings);
-  page += "<h2>All logs</h2>\n" + Table(standings);
+      "<head>\n<meta charset=\"UTF-8\"/>\n<title>Contest standings</title>\n<style>");
+  write(kStyle);
+  write("</style>\n</head>\n<body>\n<h1>Contest standings</h1>\n");
+  write(Summary(logs));
+  write("<h2>The highest scores</h2>\n" + Chart(standings));
+  write("<h2>All logs</h2>\n");
+  WriteTable(standings, write);
   for (const auto& [category, category_logs] : Categories(logs)) {
-    page += "<h2>Category " + Escaped(text::Cp1251ToUtf8(category)) + "</h2>\n" +
-            Table(Standings(category_logs));
+    write("<h2>Category " + Escaped(text::Cp1251ToUtf8(category)) + "</h2>\n");
+    WriteTable(Standings(category_logs), write);
   }
-  return page + "</body>\n</html>\n";
+  write("</body>\n</html>\n");
 }
 
 }  // namespace qsotally

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "qsotally/contest/contest_log.h"
+#include "text/text_file.h"
 
 namespace qsotally {
 
@@ -11,7 +11,7 @@ namespace qsotally {
 // written as XHTML5 (well-formed XML that browsers read as HTML). The overall table of the
 // standings, a row whose score differs from its claimed score marked; a bar chart (inline
 // SVG) of the 20 highest scores; and a table for each category, ranked within it. Every text
-// from a log is escaped.
-std::string StandingsPage(const std::vector<ContestLog>& logs);
+// from a log is escaped. The page goes to `write` piece by piece.
+void WriteStandingsPage(const std::vector<ContestLog>& logs, const text::ByteSink& write);
 
 }  // namespace qsotally

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "qsotally/contest/contest_log.h"
+#include "text/text_file.h"
 
 namespace qsotally::testing {
 
@@ -30,6 +33,14 @@ inline ContestLog FailedLog(std::string log_file, std::string error) {
   log.claimed_score = "5";
   log.error = std::move(error);
   return log;
+}
+
+// What a writer of the standings hands to its sink, gathered.
+inline std::string Written(void (*write)(const std::vector<ContestLog>&, const text::ByteSink&),
+                           const std::vector<ContestLog>& logs) {
+  std::string written;
+  write(logs, [&](std::string_view piece) { written += piece; });
+  return written;
 }
 
 }  // namespace qsotally::testing

@@ -14,6 +14,7 @@ namespace {
 
 using testing::FailedLog;
 using testing::ScoredLog;
+using testing::Written;
 
 // Removes each default namespace, so that XPath can name the elements plainly.
 std::string WithoutNamespaces(std::string page) {
@@ -30,7 +31,7 @@ std::string WithoutNamespaces(std::string page) {
 class StandingsPageTest : public ::testing::Test {
  protected:
   void Write(const std::vector<ContestLog>& logs) {
-    const std::string page = StandingsPage(logs);
+    const std::string page = Written(WriteStandingsPage, logs);
     faults::WriteBytes(scratch_ / "standings.html", page);
     const faults::CommandResult parsed =
         faults::RunCommand(std::string(XMLLINT) + " --noout " +

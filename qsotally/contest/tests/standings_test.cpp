@@ -14,6 +14,7 @@ namespace {
 
 using testing::FailedLog;
 using testing::ScoredLog;
+using testing::Written;
 
 // Each placing's callsign (or log file, for a failed log) and rank.
 std::vector<std::string> Placings(const std::vector<ContestLog>& logs) {
@@ -93,7 +94,7 @@ TEST(StandingsCsv, QuotesOnlyWhereNeededAndDisarmsFormulas) {
   log.category = "A, B";
   log.log_file = "logs/line\nbreak.log";
   log.folder = "@x";
-  const std::string csv = StandingsCsv({log});
+  const std::string csv = Written(WriteStandingsCsv, {log});
   EXPECT_EQ(csv,
             "\xEF\xBB\xBFrank,callsign,category,log file,folder,QSO lines,QSO points,zones,clubs,"
             "score,claimed score,difference,status\r\n"
@@ -108,7 +109,7 @@ TEST(StandingsCsv, ReadsTheFoldersOfEarlierStandingsOnly) {
                                   FailedLog("x.log", "Cannot open file x.log.")};
   logs[1].folder = "LZ1ABC-P";
   logs[2].folder = "R1~2";
-  EXPECT_EQ(FoldersInStandingsCsv(StandingsCsv(logs)),
+  EXPECT_EQ(FoldersInStandingsCsv(Written(WriteStandingsCsv, logs)),
             (std::vector<std::string>{"RA3ABC", "LZ1ABC-P", "R1~2"}));
   EXPECT_EQ(FoldersInStandingsCsv(""), std::nullopt);
   EXPECT_EQ(FoldersInStandingsCsv("rank,callsign\r\n1,R1\r\n"), std::nullopt);
