@@ -21,13 +21,14 @@ constexpr int kBarHeight = 17;
 constexpr std::size_t kLongestLabel = 18;  // characters of a callsign under its bar
 
 constexpr std::string_view kStyle =
-    "body{font-family:'DejaVu Sans',Verdana,sans-serif;margin:1.5em 2em;color:#1d2730}"
+    "body{font-family:'DejaVu Sans',Verdana,sans-serif;margin:1.2em 1.5em;color:#1d2730}"
     "h1{font-size:1.6em;margin-bottom:0.2em}"
-    "h2{font-size:1.2em;margin:1.6em 0 0.5em}"
+    "h2{font-size:1.2em;margin:1.3em 0 0.4em}"
     "table{border-collapse:collapse;font-size:0.9em}"
     "th,td{border:1px solid #c5ccd3;padding:0.25em 0.6em;text-align:left;white-space:nowrap}"
     "th{background:#e6ecf2}"
     "td.number{text-align:right}"
+    "td.status{white-space:normal;min-width:14em}"
     "tr.differs td{background:#fff1c4}"
     "tr.differs td.difference{font-weight:bold;color:#a4161a}"
     "tr.failed td{color:#6c757d;background:#f4f4f4}"
@@ -73,6 +74,12 @@ std::string RowClass(const ContestLog& log) {
   return ScoreDiffersFromClaim(log) ? " class=\"differs\"" : "";
 }
 
+std::string CellClass(const StandingsColumn& column) {
+  if (column.name == "difference") return " class=\"number difference\"";
+  if (column.name == "status") return " class=\"status\"";  // may wrap: it can be long
+  return column.number ? " class=\"number\"" : "";
+}
+
 // Written row by row: the tables of a large contest need not be held whole.
 void WriteTable(const std::vector<Placing>& standings, const text::ByteSink& write) {
   std::string header = "<table>\n<thead><tr>";
@@ -84,11 +91,7 @@ void WriteTable(const std::vector<Placing>& standings, const text::ByteSink& wri
     const StandingsRow cells = RowOf(placing);
     std::string row = "<tr" + RowClass(*placing.log) + ">";
     for (std::size_t column = 0; column < cells.size(); ++column) {
-      const bool difference = kStandingsColumns[column].name == "difference";
-      row += difference                         ? "<td class=\"number difference\">"
-             : kStandingsColumns[column].number ? "<td class=\"number\">"
-                                                : "<td>";
-      row += Escaped(cells[column]) + "</td>";
+      row += "<td" + CellClass(kStandingsColumns[column]) + ">" + Escaped(cells[column]) + "</td>";
     }
     write(row + "</tr>\n");
   }

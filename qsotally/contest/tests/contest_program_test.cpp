@@ -72,7 +72,7 @@ TEST_F(ContestProgramTest, ScoresEveryFixtureLogIntoTheStandings) {
             "2,RZ9CC,SINGLE-OP ALL LOW,contest/RZ9CC_utf16.log,RZ9CC,3,36,3,3,216,40,176,ok\r\n"
             "3,LZ1ABC/P,SINGLE-OP CW,contest/LZ1ABC_P.log,LZ1ABC-P,2,34,2,2,136,60,76,ok\r\n"
             "4,RN3BB,SINGLE-OP CW,contest/RN3BB_utf8.log,RN3BB,3,20,3,3,120,120,0,ok\r\n"
-            "5,UR5EE,SINGLE-OP 40M,contest/UR5EE.log,UR5EE,2,19,2,2,76,15,61,ok\r\n"
+            "5,UR5EE,SINGLE-OP 40M НОВИЧОК,contest/UR5EE.log,UR5EE,2,19,2,2,76,15,61,ok\r\n"
             "6,ua1aaa,SINGLE-OP CW,contest/ua1aaa_second.log,ua1aaa~2,2,17,2,2,68,,,"
             "repeated callsign\r\n"
             "7,RK6DD,,contest/RK6DD.txt,RK6DD,2,12,2,2,48,,,ok\r\n"
