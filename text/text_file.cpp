@@ -72,11 +72,17 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
   return path;
 }
 
-mode_t NewFileMode() {
+// The umask can only be read by setting it, and while it is set to 0 a file that another
+// thread creates gets no mask at all; so it is read once, as the program starts, before any
+// thread can exist.
+mode_t ReadUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return mask;
 }
+const mode_t kUmask = ReadUmask();
+
+mode_t NewFileMode() { return 0666 & ~kUmask; }
 
 // Keeps the replaced file's owner where we may; otherwise the new file belongs to whoever
 // saves it, which is no reason to refuse the save.

@@ -41,7 +41,7 @@ class ContestProgramTest : public ::testing::Test {
  protected:
   // Runs qsotally-contest in the test data folder, so that "contest" names the fixture logs.
   faults::CommandResult Contest(const Arguments& arguments) {
-    return faults::RunCommand("cd " + faults::Quoted(kTestdata.string()) + " && " +
+    return faults::RunCommand("umask 022 && cd " + faults::Quoted(kTestdata.string()) + " && " +
                               Command(QSOTALLY_CONTEST, arguments));
   }
   faults::CommandResult ContestOnFixtures(const fs::path& out, Arguments more = {}) {
@@ -157,6 +157,11 @@ TEST_F(ContestProgramTest, WritesTheSameFilesWhateverTheJobCount) {
   }
   // The long log and 6 copies of 7 scored logs, 4 files each, and the two standings.
   EXPECT_EQ(first.size(), (1 + 6u * 7) * 4 + 2);
+  // Threads that create files at once leave each other's permissions alone.
+  for (const auto& entry : fs::recursive_directory_iterator(scratch_ / "out7")) {
+    EXPECT_EQ(static_cast<int>(entry.status().permissions()), entry.is_directory() ? 0755 : 0644)
+        << entry.path();
+  }
 }
 
 TEST_F(ContestProgramTest, ExitsZeroWhenEveryLogScored) {
