@@ -1,4 +1,5 @@
 // qsotally-contest: every log of a contest scored, each on its own, and the standings.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
