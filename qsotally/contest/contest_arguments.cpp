@@ -60,10 +60,10 @@ std::variant<std::string, OwnZoneColumn> OwnZoneOption(const ScannedArguments& s
 unsigned JobsOption(const ScannedArguments& scanned, unsigned cores) {
   const auto given = scanned.values.find("--jobs");
   if (given == scanned.values.end()) return std::clamp(cores, 1u, kMostJobs);
-  const std::string& text = given->second;
+  const std::string& value = given->second;
   unsigned jobs = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-  if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMostJobs) {
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+  if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs) {
     throw UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMostJobs));
   }
   return jobs;
@@ -85,8 +85,9 @@ ContestRequest ParseContestArguments(const std::vector<std::string>& arguments, 
   parsed.own_zone = OwnZoneOption(given);
   parsed.jobs = JobsOption(given, cores);
   parsed.encoding = EncodingOption(given);
-  if (!given.values.contains("--out")) throw UsageError("--out is missing");
-  parsed.out = given.values.find("--out")->second;
+  const auto out = given.values.find("--out");
+  if (out == given.values.end()) throw UsageError("--out is missing");
+  parsed.out = out->second;
   if (given.operands.empty()) throw UsageError("no LOG given");
   parsed.logs.assign(given.operands.begin(), given.operands.end());
   return parsed;

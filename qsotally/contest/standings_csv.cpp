@@ -1,15 +1,23 @@
 #include "qsotally/contest/standings_csv.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace qsotally {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-constexpr std::size_t kFolderColumn = 4;
+constexpr std::size_t kFolderColumn = [] {
+  std::size_t column = 0;
+  while (kStandingsColumns[column].name != "folder") ++column;
+  return column;
+}();
 
-std::string Field(std::string_view cell, bool text) {
+std::string Field(std::string_view cell, bool is_text) {
   std::string field;
-  if (text && !cell.empty() && kFormulaStarts.find(cell.front()) != std::string_view::npos) {
+  if (is_text && !cell.empty() && kFormulaStarts.find(cell.front()) != std::string_view::npos) {
     field += '\'';
   }
   field += cell;
@@ -20,11 +28,11 @@ std::string Field(std::string_view cell, bool text) {
 }
 
 template <typename Cell>
-std::string Record(const std::array<Cell, kStandingsColumns.size()>& cells, bool texts) {
+std::string Record(const std::array<Cell, kStandingsColumns.size()>& cells, bool guard_texts) {
   std::string record;
   for (std::size_t column = 0; column < cells.size(); ++column) {
     if (column > 0) record += ',';
-    record += Field(cells[column], texts && !kStandingsColumns[column].number);
+    record += Field(cells[column], guard_texts && !kStandingsColumns[column].number);
   }
   return record + "\r\n";
 }
