@@ -78,6 +78,9 @@ TEST_F(ContestProgramTest, ScoresEveryFixtureLogIntoTheStandings) {
             "7,RK6DD,,contest/RK6DD.txt,RK6DD,2,12,2,2,48,,,ok\r\n"
             ",UT7FF,SINGLE-OP CW,contest/UT7FF.log,UT7FF,,,,,,,,'ZZ' is not a valid integer "
             "value.\r\n");
+  const faults::CommandResult parsed = faults::RunCommand(
+      std::string(XMLLINT) + " --noout " + faults::Quoted((out / "standings.html").string()));
+  EXPECT_EQ(parsed.status, 0) << parsed.err;
   // A log that failed before its first result file leaves no folder.
   EXPECT_EQ(faults::NamesIn(out), (Names{"LZ1ABC-P", "RK6DD", "RN3BB", "RZ9CC", "UA1AAA", "UR5EE",
                                          "standings.csv", "standings.html", "ua1aaa~2"}));
@@ -170,6 +173,22 @@ TEST_F(ContestProgramTest, ExitsZeroWhenEveryLogScored) {
                "contest/UA1AAA.cbr", "cabrillo/RA3ABC.cbr"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(result.out.starts_with("logs scored: 2, failed: 0, seconds: ")) << result.out;
+}
+
+TEST_F(ContestProgramTest, AutoColumnFailsALogThatSuggestsNone) {
+  const fs::path logs = scratch_ / "logs";
+  fs::create_directory(logs);
+  fs::copy_file(kTestdata / "contest" / "UA1AAA.cbr", logs / "UA1AAA.cbr");
+  faults::WriteBytes(logs / "UA9XX.txt", "1 RA3ABC 16ABCD\r\n2 RZ3DX 15XYZ\r\n");
+
+  const faults::CommandResult result = Contest(
+      {"--column", "auto", "--zone", "16", "--out", (scratch_ / "out").string(), logs.string()});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(
+      faults::ReadBytes(scratch_ / "out" / "standings.csv")
+          .ends_with(",UA9XX,," + (logs / "UA9XX.txt").string() +
+                     ",UA9XX,,,,,,,,No column of the received exchange can be suggested.\r\n"));
 }
 
 TEST_F(ContestProgramTest, RefusesAWrongCommandLineAndWritesNothing) {
