@@ -9,23 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "fixed_random.h"
 #include "text/cp1251.h"
 
 namespace {
-
-// A fixed-seed generator, so every run writes the same logs.
-class Random {
- public:
-  std::uint32_t Below(std::uint32_t bound) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<std::uint32_t>(state_ % bound);
-  }
-
- private:
-  std::uint64_t state_ = 0x2545F4914F6CDD1Du;
-};
 
 const std::vector<std::string> kClubs = {"КЛУБ", "ЛЕС",  "СЕВЕР", "ДНЕПР", "ABCD",
                                          "XYZ",  "УРАЛ", "RADIO", "ВОЛГА", "DX"};
@@ -40,11 +27,7 @@ std::string Callsign(unsigned i) {
   return callsign;
 }
 
-std::string TwoDigits(std::uint32_t value) {
-  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-std::string Exchange(Random& random, unsigned serial) {
+std::string Exchange(FixedRandom& random, unsigned serial) {
   const std::string zone = TwoDigits(1 + random.Below(40));
   const std::string& club = kClubs[random.Below(static_cast<std::uint32_t>(kClubs.size()))];
   switch (random.Below(4)) {
@@ -60,7 +43,7 @@ std::string Exchange(Random& random, unsigned serial) {
 }
 
 // The log in UTF-8, as the generator writes its texts.
-std::string Log(Random& random, unsigned index, unsigned lines) {
+std::string Log(FixedRandom& random, unsigned index, unsigned lines) {
   const std::string callsign = Callsign(index);
   const std::string own = TwoDigits(1 + index % 40) + kClubs[index % kClubs.size()];
   std::string log =
@@ -85,7 +68,7 @@ int main(int argc, char** argv) {
   }
   const auto count = static_cast<unsigned>(std::atoi(argv[1]));
   const auto lines = static_cast<unsigned>(std::atoi(argv[2]));
-  Random random;
+  FixedRandom random(0x2545F4914F6CDD1Du);
   for (unsigned i = 0; i < count; ++i) {
     const std::string log = Log(random, i, lines);
     const std::string bytes = i % 5 == 0 ? log : text::Utf8ToCp1251(log);
