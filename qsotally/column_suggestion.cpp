@@ -27,15 +27,17 @@ std::optional<std::int32_t> ColumnVotedBy(std::string_view line) {
   std::int32_t blanks = 0;
   std::int32_t blanks_before_last = 0;
   std::int32_t blanks_before_previous = 0;
-  for (std::size_t at = 0; at < line.size(); ++at) {
+  for (std::size_t at = 0; at < line.size();) {
     if (line[at] == ' ') {
       ++blanks;
-    } else if (at == 0 || line[at - 1] == ' ') {
-      ++fields;
-      last_start = at;
-      blanks_before_previous = blanks_before_last;
-      blanks_before_last = blanks;
+      ++at;
+      continue;
     }
+    ++fields;
+    last_start = at;
+    blanks_before_previous = blanks_before_last;
+    blanks_before_last = blanks;
+    at = std::min(line.find(' ', at), line.size());  // the field's end
   }
   if (fields < kFieldsBeforeExchanges) return std::nullopt;
   std::size_t exchanges = fields - kFieldsBeforeExchanges;
