@@ -7,30 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "fixed_random.h"
+
 namespace {
 
-// A fixed-seed generator, so every run writes the same report.
-class Random {
- public:
-  std::uint32_t Below(std::uint32_t bound) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<std::uint32_t>(state_ % bound);
-  }
-
- private:
-  std::uint64_t state_ = 0x9E3779B97F4A7C15u;
-};
-
-std::string Letters(Random& random, int count, char first, int span) {
+std::string Letters(FixedRandom& random, int count, char first, int span) {
   std::string letters;
   for (int i = 0; i < count; ++i) letters += static_cast<char>(first + random.Below(span));
   return letters;
 }
 
 // Clubs as operators send them: Latin names and Cyrillic ones (Windows-1251 letters 0xC0-0xDF).
-std::vector<std::string> MakeClubs(Random& random) {
+std::vector<std::string> MakeClubs(FixedRandom& random) {
   std::vector<std::string> clubs;
   for (int i = 0; i < 300; ++i) {
     const bool cyrillic = i % 3 == 0;
@@ -40,11 +28,7 @@ std::vector<std::string> MakeClubs(Random& random) {
   return clubs;
 }
 
-std::string TwoDigits(std::uint32_t value) {
-  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-std::string Exchange(Random& random, const std::vector<std::string>& clubs, long serial) {
+std::string Exchange(FixedRandom& random, const std::vector<std::string>& clubs, long serial) {
   const std::string zone = TwoDigits(1 + random.Below(40));
   switch (random.Below(4)) {
     case 0:  // signal report only
@@ -66,7 +50,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const long lines = std::atol(argv[1]);
-  Random random;
+  FixedRandom random(0x9E3779B97F4A7C15u);
   const std::vector<std::string> clubs = MakeClubs(random);
   static const char* const kPrefixes[] = {"UA", "RA", "RK", "RN", "UR", "EW", "R"};
   std::string out;

@@ -1,42 +1,27 @@
 // qsotally-batch: the calculator's scoring run from the command line.
-#include <cstdint>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "qsotally/answered_run.h"
 #include "qsotally/batch_arguments.h"
-#include "qsotally/column_suggestion.h"
-#include "qsotally/scoring_run.h"
 #include "text/command_line.h"
 #include "text/cp1251.h"
-#include "text/decimal.h"
 #include "text/errors.h"
-#include "text/scripted_dialogue.h"
 
 namespace {
 
-// Gives the summary line of the completed run: no prompt is cancelled here. The report
-// is loaded as the open dialog's choice would be, so that its column can be suggested before
-// the prompts; the run then scores what the pane holds.
+// Gives the summary line of the completed run. The report is loaded as the open dialog's
+// choice would be, so that its column can be suggested before the prompts.
 std::string Score(const qsotally::BatchArguments& arguments) {
   qsotally::CalculatorState state;
   state.report.Load(arguments.report, arguments.encoding);
-  std::string column;
-  if (arguments.column) {
-    column = *arguments.column;
-  } else {
-    const std::optional<std::int32_t> suggested = qsotally::SuggestedColumn(state.report);
-    if (!suggested) throw text::Error("No column of the received exchange can be suggested.");
-    column = text::IntToStr(*suggested);
-    std::cerr << "qsotally-batch: column " << column << '\n';
-  }
-  text::ScriptedDialogue dialogue;
-  dialogue.files_to_open.push_back(std::nullopt);
-  dialogue.answers = {column, arguments.callsign, arguments.own_zone};
-  const std::optional<qsotally::ScoreTotals> totals =
-      qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(arguments.out));
-  return qsotally::SummaryLine(arguments.callsign, *totals);
+  const std::string column = qsotally::ColumnAnswer(state.report, arguments.column);
+  if (!arguments.column) std::cerr << "qsotally-batch: column " << column << '\n';
+  const qsotally::ScoreTotals totals =
+      qsotally::RunAnswered(state, {column, arguments.callsign, arguments.own_zone},
+                            qsotally::ResultFolder(arguments.out));
+  return qsotally::SummaryLine(arguments.callsign, totals);
 }
 
 }  // namespace

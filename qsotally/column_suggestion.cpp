@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
-#include <vector>
 
 #include "text/cabrillo.h"
 
@@ -19,24 +18,35 @@ bool IsSingleDigit(std::string_view field) {
 }  // namespace
 
 std::optional<std::int32_t> ColumnVotedBy(std::string_view line) {
-  // Where each non-empty field starts.
-  std::vector<std::size_t> starts;
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    if (line[at] != ' ' && (at == 0 || line[at - 1] == ' ')) starts.push_back(at);
+  // The vote goes to the last field, or to the one before it when a transmitter number is
+  // dropped, so one pass that keeps those two suffices: this runs for every line of every log
+  // of a contest. Every blank ends a field for the column picker, so a field's column is one
+  // more than the blanks before it.
+  std::size_t fields = 0;
+  std::size_t last_start = 0;
+  std::int32_t blanks = 0;
+  std::int32_t blanks_before_last = 0;
+  std::int32_t blanks_before_previous = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    if (line[at] == ' ') {
+      ++blanks;
+      ++at;
+      continue;
+    }
+    ++fields;
+    last_start = at;
+    blanks_before_previous = blanks_before_last;
+    blanks_before_last = blanks;
+    at = std::min(line.find(' ', at), line.size());  // the field's end
   }
-  if (starts.size() < kFieldsBeforeExchanges) return std::nullopt;
-  std::size_t exchanges = starts.size() - kFieldsBeforeExchanges;
-  const std::size_t last_end = line.find(' ', starts.back());
-  const std::string_view last_field = line.substr(
-      starts.back(), last_end == std::string_view::npos ? last_end : last_end - starts.back());
-  if (exchanges % 2 == 1 && IsSingleDigit(last_field)) --exchanges;  // a transmitter number
+  if (fields < kFieldsBeforeExchanges) return std::nullopt;
+  std::size_t exchanges = fields - kFieldsBeforeExchanges;
+  const std::string_view last_field =
+      line.substr(last_start, line.find(' ', last_start) - last_start);
+  const bool transmitter_number = exchanges % 2 == 1 && IsSingleDigit(last_field);
+  if (transmitter_number) --exchanges;
   if (exchanges % 2 == 1 || exchanges < 4) return std::nullopt;
-  // Every blank ends a field for the column picker, so a field's column is one more than the
-  // blanks before it.
-  const std::size_t received_last = starts[kFieldsBeforeExchanges + exchanges - 1];
-  const auto blanks =
-      std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(received_last), ' ');
-  return static_cast<std::int32_t>(blanks + 1);
+  return (transmitter_number ? blanks_before_previous : blanks_before_last) + 1;
 }
 
 std::optional<std::int32_t> SuggestedColumn(const text::LineDocument& report) {

@@ -1,5 +1,6 @@
 #include "qsotally/result_folder.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -13,16 +14,23 @@ namespace {
 constexpr std::string_view kDrivePrefix = "C:\\";
 
 // Characters that Windows refuses in a file name; "/" would also leave the result folder here.
+bool CanBeInFileName(char c) {
+  return static_cast<unsigned char>(c) >= 32 &&
+         std::string_view(R"(/\:*?"<>|)").find(c) == std::string_view::npos;
+}
+
 bool CanNameFile(std::string_view name) {
-  if (name.empty()) return false;
-  for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 32) return false;
-    if (std::string_view(R"(/\:*?"<>|)").find(c) != std::string_view::npos) return false;
-  }
-  return true;
+  return std::all_of(name.begin(), name.end(), CanBeInFileName);
 }
 
 }  // namespace
+
+std::string SafeFileName(std::string_view name) {
+  std::string safe(name);
+  std::replace_if(
+      safe.begin(), safe.end(), [](char c) { return !CanBeInFileName(c); }, '-');
+  return safe;
+}
 
 ResultFolder ResultFolder::InHome() {
   return ResultFolder(text::NativeFileSystem().HomeFolder() / "drive_c");
@@ -34,8 +42,10 @@ std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name
   // Windows drops trailing blanks from a file name, so "x_itog.cbr  " is stored as x_itog.cbr.
   const std::size_t last = name.find_last_not_of(' ');
   name = name.substr(0, last == std::string_view::npos ? 0 : last + 1);
-  if (!CanNameFile(name)) return std::nullopt;
-  return folder_ / text::Cp1251ToUtf8(name);
+  if (name.empty() || (unsafe_names_ == UnsafeNames::kRefused && !CanNameFile(name))) {
+    return std::nullopt;
+  }
+  return folder_ / text::Cp1251ToUtf8(SafeFileName(name));
 }
 
 void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {
@@ -44,7 +54,7 @@ void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) throw text::CreateError(text::Cp1251ToUtf8(name_as_built));
-  pane.Save(*file, text::Cp1251ToUtf8(name_as_built));
+  pane.Save(*file, text::Cp1251ToUtf8(name_as_built), durability_);
 }
 
 }  // namespace qsotally

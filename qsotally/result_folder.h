@@ -2,24 +2,36 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "text/line_document.h"
+#include "text/text_file.h"
 
 namespace qsotally {
+
+// Whether a name holding / \ : * ? " < > | or a control character, which cannot name a file,
+// is refused, or names the file of its safe form (SafeFileName).
+enum class UnsafeNames { kRefused, kMadeSafe };
+
+// The name with each character that cannot be in a file name replaced by "-".
+std::string SafeFileName(std::string_view name);
 
 // Where the names the calculator builds ("C:\Ball_OSO.cbr", "C:\" + callsign + "_itog.cbr  ")
 // land on this system: "C:\" is a folder, by default drive_c in the home folder, created
 // when the first result file is written.
 class ResultFolder {
  public:
-  explicit ResultFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit ResultFolder(std::filesystem::path folder,
+                        UnsafeNames unsafe_names = UnsafeNames::kRefused,
+                        text::Durability durability = text::Durability::kSyncEachFile)
+      : folder_(std::move(folder)), unsafe_names_(unsafe_names), durability_(durability) {}
   static ResultFolder InHome();  // $HOME/drive_c
 
   // The file a name as built (Windows-1251) stands for: "C:\" and trailing blanks dropped,
-  // converted to the file system's encoding, inside the folder. Nothing when the rest cannot
-  // name a file of its own there (empty, or holding / \ : * ? " < > | or a control character).
+  // converted to the file system's encoding, inside the folder. Nothing when the rest is
+  // empty, or when it cannot name a file and such names are refused.
   std::optional<std::filesystem::path> FileFor(std::string_view name_as_built) const;
 
   // Saves the pane under the name as built, creating the folder first when needed. Throws
@@ -29,6 +41,8 @@ class ResultFolder {
 
  private:
   std::filesystem::path folder_;
+  UnsafeNames unsafe_names_;
+  text::Durability durability_;
 };
 
 }  // namespace qsotally

@@ -61,6 +61,10 @@ bool RecordingFileSystem::SyncFolder(const std::filesystem::path& folder) {
   return Proceed("sync folder") && native_.SyncFolder(folder);
 }
 
+bool RecordingFileSystem::SyncFileSystemOf(const std::filesystem::path& folder) {
+  return Proceed("sync file system") && native_.SyncFileSystemOf(folder);
+}
+
 void RecordingFileSystem::Remove(const std::filesystem::path& file) {
   Proceed("remove");
   native_.Remove(file);

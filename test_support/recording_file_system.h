@@ -16,7 +16,7 @@ namespace test_support {
 class RecordingFileSystem : public text::FileSystem {
  public:
   // The calls, by these names: "open", "resolve", "examine", "create", "write", "flush",
-  // "close", "rename", "sync folder", "remove", "home".
+  // "close", "rename", "sync folder", "sync file system", "remove", "home".
   std::vector<std::string> calls;
   // The name of the call that fails, every time it is made.
   std::optional<std::string> failing;
@@ -30,6 +30,7 @@ class RecordingFileSystem : public text::FileSystem {
                                                  const std::filesystem::path& replacing) override;
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool SyncFolder(const std::filesystem::path& folder) override;
+  bool SyncFileSystemOf(const std::filesystem::path& folder) override;
   void Remove(const std::filesystem::path& file) override;
   std::filesystem::path HomeFolder() override;
 

@@ -4,6 +4,8 @@
 // errors, the same in the batch tools and, for --help and --version, in the windows.
 
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,9 +28,28 @@ class UsageError : public std::runtime_error {
 std::optional<std::string> HelpOrVersion(const std::vector<std::string>& arguments,
                                          std::string_view program, std::string_view usage);
 
+// A command line taken apart: the value of each option given (by its name, "--zone") and the
+// operands in their order. Texts are as given, UTF-8.
+struct ScannedArguments {
+  std::map<std::string, std::string, std::less<>> values;
+  std::vector<std::string> operands;
+};
+
+// `arguments` excludes the program name; "--" ends the options. Each of `value_options` takes
+// the next argument as its value whatever it looks like, so "--zone -5" works. Throws
+// UsageError for an unknown option, an option given twice and a value missing.
+ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
+                               std::initializer_list<std::string_view> value_options);
+
+// The value of an option that must be given, in Windows-1251 as an answer typed at a prompt.
+// Throws UsageError "<option> is missing".
+std::string RequiredAnswer(const ScannedArguments& scanned, std::string_view option);
+
 // The encoding an --encoding option names; throws UsageError, listing the names, for one we
 // do not know.
 Encoding EncodingArgument(std::string_view name);
+// The encoding --encoding names among the scanned arguments; nothing when it is not given.
+std::optional<Encoding> EncodingOption(const ScannedArguments& scanned);
 
 // The main of a command-line tool. Answers --help and --version, and otherwise gives the
 // status that `body` gives for the arguments. A UsageError from `body` prints

@@ -21,6 +21,16 @@ constexpr std::array<char16_t, 64> kUpperPunctuation = {
 
 constexpr char16_t kFirstCyrillicLetter = 0x0410;
 
+// The capital of a letter the code page holds: a..z, а..я (U+0430..U+044F), ѐ..џ
+// (U+0450..U+045F) and ґ (U+0491); any other character is its own.
+char16_t UpperCaseOf(char16_t letter) {
+  int shift = 0;
+  if ((letter >= u'a' && letter <= u'z') || (letter >= 0x0430 && letter <= 0x044F)) shift = 0x20;
+  if (letter >= 0x0450 && letter <= 0x045F) shift = 0x50;
+  if (letter == 0x0491) shift = 1;
+  return static_cast<char16_t>(letter - shift);
+}
+
 }  // namespace
 
 constexpr std::array<unsigned char, kCp1251CodePointsEnd> kCp1251ByteOfCodePoint = [] {
@@ -67,6 +77,15 @@ std::string Utf8ToCp1251(std::string_view utf8) {
   converter.Feed(utf8, cp1251);
   converter.Finish(cp1251);
   return cp1251;
+}
+
+std::string UpperCase(std::string_view cp1251) {
+  std::string upper(cp1251);
+  for (char& c : upper) {
+    c = static_cast<char>(
+        UnicodeToCp1251(UpperCaseOf(Cp1251ToUnicode(static_cast<unsigned char>(c)))));
+  }
+  return upper;
 }
 
 }  // namespace text

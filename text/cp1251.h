@@ -24,6 +24,10 @@ inline unsigned char UnicodeToCp1251(char32_t code_point) {
 
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
+// The text with every letter in upper case, the Latin ones and every Cyrillic one the code
+// page holds, so that two names can be compared without case. Other bytes stay as they are.
+std::string UpperCase(std::string_view cp1251);
+
 // Each character outside Windows-1251, and each maximal invalid UTF-8 subsequence (RFC 3629,
 // strictly), becomes '?'.
 std::string Utf8ToCp1251(std::string_view utf8);

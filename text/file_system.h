@@ -57,6 +57,9 @@ class FileSystem {
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // Makes the renames done in `folder` survive a crash.
   virtual bool SyncFolder(const std::filesystem::path& folder) = 0;
+  // Writes back everything written on the file system that holds `folder`: the files and the
+  // folders that name them.
+  virtual bool SyncFileSystemOf(const std::filesystem::path& folder) = 0;
   virtual void Remove(const std::filesystem::path& file) = 0;
 
   // The user's home folder.

@@ -231,15 +231,16 @@ void LineDocument::Load(const std::filesystem::path& file, std::optional<Encodin
 
 void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }
 
-void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name) const {
+void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name,
+                        Durability durability) const {
   if (held_whole_) {
-    WriteFileReplacing(file, shown_name, whole_);
+    WriteFileReplacing(file, shown_name, whole_, durability);
     return;
   }
   // Written in chunks: a copy of the whole text would double a large pane's memory, and a
   // call through the sink for every line costs more than gathering the lines first.
   constexpr std::size_t kChunkSize = std::size_t{1} << 16;
-  WriteFileReplacing(file, shown_name, [this](const ByteSink& sink) {
+  const auto write_chunks = [this](const ByteSink& sink) {
     std::string chunk;
     chunk.reserve(kChunkSize);
     ForEachPart([&](std::string_view part) {
@@ -250,7 +251,8 @@ void LineDocument::Save(const std::filesystem::path& file, std::string_view show
       }
     });
     sink(chunk);
-  });
+  };
+  WriteFileReplacing(file, shown_name, write_chunks, durability);
 }
 
 }  // namespace text

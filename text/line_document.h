@@ -10,6 +10,7 @@
 
 #include "text/encoding.h"
 #include "text/gapped_sequence.h"
+#include "text/text_file.h"
 
 namespace text {
 
@@ -80,7 +81,8 @@ class LineDocument {
   // Throws Error "Cannot create file <name>" or "Stream write error". `shown_name` (UTF-8) is
   // the name the messages give; by default the path itself.
   void Save(const std::filesystem::path& file) const;
-  void Save(const std::filesystem::path& file, std::string_view shown_name) const;
+  void Save(const std::filesystem::path& file, std::string_view shown_name,
+            Durability durability = Durability::kSyncEachFile) const;
 
  private:
   // Hands the text to `append` part by part, pieces and the line breaks between them.

@@ -49,18 +49,21 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
-                        std::string_view bytes) {
-  WriteFileReplacing(file, shown_name, [bytes](const ByteSink& sink) { sink(bytes); });
+                        std::string_view bytes, Durability durability) {
+  WriteFileReplacing(
+      file, shown_name, [bytes](const ByteSink& sink) { sink(bytes); }, durability);
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
-                        const std::function<void(const ByteSink&)>& write_content) {
-  WriteFileReplacing(NativeFileSystem(), file, shown_name, write_content);
+                        const std::function<void(const ByteSink&)>& write_content,
+                        Durability durability) {
+  WriteFileReplacing(NativeFileSystem(), file, shown_name, write_content, durability);
 }
 
 void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& file,
                         std::string_view shown_name,
-                        const std::function<void(const ByteSink&)>& write_content) {
+                        const std::function<void(const ByteSink&)>& write_content,
+                        Durability durability) {
   const std::filesystem::path target = file_system.Resolve(file);
   if (file_system.Examine(target) == SaveTarget::kRefused) throw CreateError(shown_name);
   const std::filesystem::path folder =
@@ -70,8 +73,9 @@ void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& fi
   const std::filesystem::path temporary_path = temporary->path();
   // The bytes are on the disk before the rename shows them, and the rename is on the disk
   // before the save returns: a crash leaves the old file or the new one, never a mixture.
-  const bool written =
-      WriteBuffered(*temporary, write_content) && temporary->Flush() && temporary->Close();
+  const bool sync_now = durability == Durability::kSyncEachFile;
+  const bool written = WriteBuffered(*temporary, write_content) &&
+                       (!sync_now || temporary->Flush()) && temporary->Close();
   temporary.reset();
   if (!written) {
     file_system.Remove(temporary_path);
@@ -81,7 +85,11 @@ void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& fi
     file_system.Remove(temporary_path);
     throw CreateError(shown_name);
   }
-  if (!file_system.SyncFolder(folder)) throw WriteError();
+  if (sync_now && !file_system.SyncFolder(folder)) throw WriteError();
+}
+
+void SyncFileSystem(const std::filesystem::path& folder) {
+  if (!NativeFileSystem().SyncFileSystemOf(folder)) throw WriteError();
 }
 
 }  // namespace text

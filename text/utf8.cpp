@@ -70,4 +70,17 @@ bool Utf8Converter::Finish(std::string& out) {
   return true;
 }
 
+std::string WithValidUtf8(std::string_view bytes) {
+  constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+  std::string valid;
+  valid.reserve(bytes.size());
+  while (!bytes.empty()) {
+    bool complete = true;
+    const Utf8Sequence sequence = NextUtf8Sequence(bytes, complete);
+    valid += sequence.Valid() ? bytes.substr(0, sequence.length) : kReplacementCharacter;
+    bytes.remove_prefix(sequence.length);
+  }
+  return valid;
+}
+
 }  // namespace text

@@ -58,6 +58,10 @@ inline Utf8Sequence NextUtf8Sequence(std::string_view bytes, bool& complete) {
   return {code_point, length};
 }
 
+// The bytes as they are where they are UTF-8, and U+FFFD in place of each maximal invalid
+// subsequence: a file name, which may be any bytes, made fit for a UTF-8 document.
+std::string WithValidUtf8(std::string_view bytes);
+
 // How many bytes at the start of `bytes` are ASCII (below 0x80).
 inline std::size_t AsciiPrefixLength(std::string_view bytes) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;

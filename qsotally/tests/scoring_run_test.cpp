@@ -396,6 +396,31 @@ TEST_F(ScoringRunTest, CallsignThatCannotNameAFileStopsAfterTheDetailFile) {
   }
 }
 
+TEST_F(ScoringRunTest, ResultFolderThatMakesNamesSafeCompletesTheRunWithTheCallsignAsTyped) {
+  results_ = ResultFolder(folder_, UnsafeNames::kMadeSafe);
+  const struct {
+    std::string callsign;
+    std::string safe_form;
+  } cases[] = {{"LZ1ABC/P", "LZ1ABC-P"},
+               {"../up", "..-up"},
+               {"a\\b:c*d?e\"f<g>h|i\tj", "a-b-c-d-e-f-g-h-i-j"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("callsign " + c.callsign);
+    std::filesystem::remove_all(folder_);
+
+    EXPECT_EQ(Run(WriteReport(WorkedExample::Report(true)), {"3", c.callsign, "12"}), std::nullopt);
+
+    Names files = {"Ball_OSO.cbr", c.safe_form + "_club.cbr", c.safe_form + "_itog.cbr",
+                   c.safe_form + "_zone.cbr"};
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(ResultNames(), files);
+    EXPECT_EQ(Result(c.safe_form + "_itog.cbr"),
+              WorkedExample::Lines(WorkedExample::AnnotatedLines(), true) + c.callsign +
+                  WorkedExample::SummaryLine().substr(5));
+  }
+  EXPECT_EQ(NamesIn(scratch_.path()), (Names{"drive_c", "report.txt"}));
+}
+
 TEST_F(ScoringRunTest, SecondRunScoresTheReportThatAFailedOwnZoneLeft) {
   const std::filesystem::path report = WriteReport(WorkedExample::Report(true));
   ASSERT_EQ(Run(report, {"3", "QQ9XX", ""}), "'' is not a valid integer value");

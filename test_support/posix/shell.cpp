@@ -24,13 +24,18 @@ std::string Quoted(std::string_view word) {
   return quoted + "'";
 }
 
+std::string CommandLine(const std::filesystem::path& program,
+                        const std::vector<std::string>& arguments) {
+  std::string command_line = "exec " + Quoted(program.string());
+  for (const std::string& argument : arguments) command_line += " " + Quoted(argument);
+  return command_line;
+}
+
 ProgramResult RunProgram(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
                          const std::filesystem::path& folder) {
-  std::string command_line = folder.empty() ? "" : "cd " + Quoted(folder.string()) + " && ";
-  command_line += "exec " + Quoted(program.string());
-  for (const std::string& argument : arguments) command_line += " " + Quoted(argument);
-  return RunCommand(command_line);
+  const std::string change_folder = folder.empty() ? "" : "cd " + Quoted(folder.string()) + " && ";
+  return RunCommand(change_folder + CommandLine(program, arguments));
 }
 
 }  // namespace test_support

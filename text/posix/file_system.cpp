@@ -80,11 +80,17 @@ class DescriptorFile : public NewFile {
   std::filesystem::path path_;
 };
 
-mode_t NewFileMode() {
+// The umask can only be read by setting it, and while it is set to 0 a file that another
+// thread creates gets no mask at all; so it is read once, as the program starts, before any
+// thread can exist.
+mode_t ReadUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return mask;
 }
+const mode_t kUmask = ReadUmask();
+
+mode_t NewFileMode() { return 0666 & ~kUmask; }
 
 class PosixFileSystem : public FileSystem {
  public:
@@ -148,6 +154,12 @@ class PosixFileSystem : public FileSystem {
   bool SyncFolder(const std::filesystem::path& folder) override {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+  }
+
+  bool SyncFileSystemOf(const std::filesystem::path& folder) override {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // syncfs reports write-back errors since Linux 5.8; before, it only tells that it ran.
+    return fd.get() >= 0 && ::syncfs(fd.get()) == 0;
   }
 
   void Remove(const std::filesystem::path& file) override { ::unlink(file.c_str()); }

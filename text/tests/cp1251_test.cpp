@@ -69,5 +69,26 @@ TEST(Cp1251, ReplacesWhatItCannotHoldWithAQuestionMark) {
   }
 }
 
+TEST(Cp1251, UpperCasesEveryLetterOfTheCodePageAndNothingElse) {
+  const struct {
+    std::string small;
+    std::string capital;
+  } letters[] = {
+      {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+      {"ђѓєѕіїјљњћќўџґ", "ЂЃЄЅІЇЈЉЊЋЌЎЏҐ"},
+  };
+  std::set<char> small_letters;
+  for (const auto& c : letters) {
+    EXPECT_EQ(Cp1251ToUtf8(UpperCase(Utf8ToCp1251(c.small))), c.capital);
+    EXPECT_EQ(Cp1251ToUtf8(UpperCase(Utf8ToCp1251(c.capital))), c.capital);
+    for (const char letter : Utf8ToCp1251(c.small)) small_letters.insert(letter);
+  }
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string one(1, static_cast<char>(byte));
+    EXPECT_EQ(UpperCase(one) != one, small_letters.contains(one[0])) << "byte " << byte;
+  }
+}
+
 }  // namespace
 }  // namespace text

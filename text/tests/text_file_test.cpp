@@ -140,19 +140,40 @@ TEST(Save, SavesThroughASymbolicLinkAndKeepsTheLink) {
 }
 
 // The new bytes reach the disk before the rename shows them, and the rename reaches it before
-// the save returns.
-TEST(Save, FlushesTheFileThenRenamesItThenFlushesTheFolder) {
-  test_support::ScratchFolder folder;
-  WriteBytes(folder / "out.txt", "old");
-  test_support::RecordingFileSystem recorder;
+// the save returns; unless the caller syncs many saves at once later.
+TEST(Save, FlushesTheFileThenRenamesItThenFlushesTheFolderUnlessToldToSyncLater) {
+  const struct {
+    Durability durability;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {Durability::kSyncEachFile,
+       {"resolve", "examine", "create", "write", "flush", "close", "rename", "sync folder"}},
+      {Durability::kSyncLater, {"resolve", "examine", "create", "write", "close", "rename"}},
+  };
+  for (const auto& c : cases) {
+    test_support::ScratchFolder folder;
+    WriteBytes(folder / "out.txt", "old");
+    test_support::RecordingFileSystem recorder;
 
+    WriteFileReplacing(
+        recorder, folder / "out.txt", "out.txt", [](const ByteSink& sink) { sink("new"); },
+        c.durability);
+
+    EXPECT_EQ(recorder.calls, c.calls);
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), "new");
+  }
+  test_support::ScratchFolder folder;
+  test_support::RecordingFileSystem recorder;
   WriteFileReplacing(recorder, folder / "out.txt", "out.txt",
                      [](const ByteSink& sink) { sink("new"); });
-
-  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"resolve", "examine", "create", "write",
-                                                      "flush", "close", "rename", "sync folder"}));
   EXPECT_EQ(recorder.synced_folder, folder.path());
-  EXPECT_EQ(ReadBytes(folder / "out.txt"), "new");
+}
+
+TEST(SyncFileSystem, SyncsTheFileSystemOfAFolderAndRefusesAMissingOne) {
+  test_support::ScratchFolder folder;
+  EXPECT_EQ(test_support::MessageOf([&] { SyncFileSystem(folder.path()); }), "");
+  EXPECT_EQ(test_support::MessageOf([&] { SyncFileSystem(folder / "missing"); }),
+            "Stream write error");
 }
 
 TEST(Save, AStepThatFailsLeavesTheTargetAsItWasAndNoTemporaryFile) {

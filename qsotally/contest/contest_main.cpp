@@ -1,0 +1,67 @@
+// qsotally-contest: every log of a contest scored, each on its own, and the standings.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qsotally/contest/contest_arguments.h"
+#include "qsotally/contest/contest_run.h"
+#include "qsotally/contest/log_files.h"
+#include "qsotally/contest/standings.h"
+#include "qsotally/contest/standings_csv.h"
+#include "qsotally/contest/standings_folder.h"
+#include "qsotally/contest/standings_page.h"
+#include "text/command_line.h"
+#include "text/text_file.h"
+
+namespace {
+
+// The logs' own files reach the disk before the standings that name them, so that standings
+// on disk never list a file that a crash could still lose.
+void WriteStandings(const std::filesystem::path& out,
+                    const std::vector<qsotally::ContestLog>& logs) {
+  text::SyncFileSystem(out);
+  const auto save = [&](std::string_view name, const auto& write_standings) {
+    const std::filesystem::path file = out / name;
+    text::WriteFileReplacing(
+        file, file.string(), [&](const text::ByteSink& sink) { write_standings(logs, sink); },
+        text::Durability::kSyncLater);
+  };
+  // standings.csv last: it marks a complete run for the next one, which replaces it.
+  save(qsotally::kStandingsPageName, qsotally::WriteStandingsPage);
+  save(qsotally::kStandingsCsvName, qsotally::WriteStandingsCsv);
+  text::SyncFileSystem(out);
+}
+
+// Scores every log and writes the standings; 0 when every log scored, 1 when one failed.
+int RunContest(const qsotally::ContestArguments& arguments) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<std::filesystem::path> files = qsotally::LogFilesOf(arguments.logs);
+  if (files.empty()) throw text::UsageError("the LOG folders hold no file");
+  const std::vector<std::string> taken = qsotally::PrepareStandingsFolder(arguments.out);
+
+  qsotally::ProgressBar progress(stderr, files.size());
+  std::vector<qsotally::ContestLog> logs =
+      qsotally::ScoreContest(files, arguments, taken, progress);
+  qsotally::MarkRepeatedCallsigns(logs);
+  WriteStandings(arguments.out, logs);
+
+  const auto failed = static_cast<std::size_t>(std::count_if(
+      logs.begin(), logs.end(), [](const auto& log) { return !log.scored.has_value(); }));
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  std::printf("logs scored: %zu, failed: %zu, seconds: %.2f\n", logs.size() - failed, failed,
+              seconds.count());
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return text::RunCommandLineTool("qsotally-contest", qsotally::kContestUsage, argc, argv,
+                                  [](const std::vector<std::string>& arguments) {
+                                    return RunContest(qsotally::ParseContestArguments(
+                                        arguments, std::thread::hardware_concurrency()));
+                                  });
+}
