@@ -6,6 +6,7 @@
 
 #include "text/command_line.h"
 #include "text/cp1251.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 
@@ -71,9 +72,9 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
   }
   parsed.callsign = Required(callsign, "--call");
   parsed.own_zone = Required(own_zone, "--zone");
-  if (out) parsed.out = *out;
+  if (out) parsed.out = text::Utf8ToPath(*out);
   if (encoding) parsed.encoding = text::EncodingArgument(*encoding);
-  parsed.report = *report;
+  parsed.report = text::Utf8ToPath(*report);
   return parsed;
 }
 

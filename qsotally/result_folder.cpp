@@ -6,6 +6,7 @@
 #include "text/cp1251.h"
 #include "text/errors.h"
 #include "text/file_system.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -35,7 +36,7 @@ std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name
   const std::size_t last = name.find_last_not_of(' ');
   name = name.substr(0, last == std::string_view::npos ? 0 : last + 1);
   if (!CanNameFile(name)) return std::nullopt;
-  return folder_ / text::Cp1251ToUtf8(name);
+  return folder_ / text::Utf8ToPath(text::Cp1251ToUtf8(name));
 }
 
 void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {
