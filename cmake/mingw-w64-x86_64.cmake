@@ -16,6 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# A release's executables go without their symbol tables, which are more than half their size.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 
 # Debian's wine64 loader itself: the `wine` script in front of it would only add a hint about
 # a missing 32-bit Wine.
