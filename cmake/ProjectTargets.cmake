@@ -4,7 +4,10 @@
 #   add_project_program(NAME SOURCES src... [LIBS lib...])   an executable
 #   add_project_test(NAME SOURCES src... [LIBS lib...] [OWN_MAIN] [ENV var=value...])
 #       a GoogleTest executable, one CTest test per GoogleTest case; OWN_MAIN when the sources
-#       bring their own main() (widget tests need an application object)
+#       bring their own main() (widget tests need an application object). In a cross build the
+#       cases cannot be listed at build time, and each start of a test under an emulator such
+#       as Wine costs about a second: the executable is one CTest test, run through
+#       CMAKE_CROSSCOMPILING_EMULATOR.
 include(GoogleTest)
 
 function(project_warnings target)
@@ -41,5 +44,10 @@ function(add_project_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   project_warnings(${name})
-  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}" DISCOVERY_TIMEOUT 60)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  else()
+    gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}" DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -9,6 +9,7 @@
 #include "logprep/report_file.h"
 #include "text/command_line.h"
 #include "text/encoding.h"
+#include "text/path_text.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
           arguments.erase(arguments.begin(), arguments.begin() + 2);
         }
         if (arguments.size() != 2) throw text::UsageError("expects two files, IN and OUT");
-        const auto qso_lines = logprep::FormatReportFile(arguments[0], arguments[1], encoding);
+        const auto qso_lines = logprep::FormatReportFile(text::Utf8ToPath(arguments[0]),
+                                                         text::Utf8ToPath(arguments[1]), encoding);
         if (qso_lines) {
           std::cerr << "logprep-batch: kept " << *qso_lines << " QSO lines of a Cabrillo log\n";
         }

@@ -4,6 +4,7 @@
 
 #include "logprep/report_formatting.h"
 #include "text/line_document.h"
+#include "text/path_text.h"
 #include "text/text_file.h"
 
 namespace logprep {
@@ -11,9 +12,9 @@ namespace logprep {
 std::optional<std::size_t> FormatReportFile(const std::filesystem::path& raw,
                                             const std::filesystem::path& formatted,
                                             std::optional<text::Encoding> encoding) {
-  const FormattedReport report = FormatReport(
-      text::ReadNormalisedText(raw, raw.string(), text::LineDocument::kCapacity, encoding));
-  text::WriteFileReplacing(formatted, formatted.string(), report.text);
+  const FormattedReport report = FormatReport(text::ReadNormalisedText(
+      raw, text::PathToUtf8(raw), text::LineDocument::kCapacity, encoding));
+  text::WriteFileReplacing(formatted, text::PathToUtf8(formatted), report.text);
   return report.cabrillo_qso_lines;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "text/command_line.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 
@@ -33,10 +34,10 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
   parsed.callsign = text::RequiredAnswer(given, "--call");
   parsed.own_zone = text::RequiredAnswer(given, "--zone");
   if (const auto out = given.values.find("--out"); out != given.values.end()) {
-    parsed.out = out->second;
+    parsed.out = text::Utf8ToPath(out->second);
   }
   parsed.encoding = text::EncodingOption(given);
-  parsed.report = given.operands.front();
+  parsed.report = text::Utf8ToPath(given.operands.front());
   return parsed;
 }
 

@@ -7,6 +7,7 @@
 #include "text/cp1251.h"
 #include "text/errors.h"
 #include "text/file_system.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -45,7 +46,7 @@ std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name
   if (name.empty() || (unsafe_names_ == UnsafeNames::kRefused && !CanNameFile(name))) {
     return std::nullopt;
   }
-  return folder_ / text::Cp1251ToUtf8(SafeFileName(name));
+  return folder_ / text::Utf8ToPath(text::Cp1251ToUtf8(SafeFileName(name)));
 }
 
 void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {

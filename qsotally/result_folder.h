@@ -27,7 +27,9 @@ class ResultFolder {
                         UnsafeNames unsafe_names = UnsafeNames::kRefused,
                         text::Durability durability = text::Durability::kSyncEachFile)
       : folder_(std::move(folder)), unsafe_names_(unsafe_names), durability_(durability) {}
-  static ResultFolder InHome();  // $HOME/drive_c
+  // drive_c in the home folder: $HOME on POSIX, the user's profile (%USERPROFILE%) on Windows,
+  // where an ordinary user may not create files in the real "C:\".
+  static ResultFolder InHome();
 
   // The file a name as built (Windows-1251) stands for: "C:\" and trailing blanks dropped,
   // converted to the file system's encoding, inside the folder. Nothing when the rest is

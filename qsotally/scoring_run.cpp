@@ -10,6 +10,7 @@
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/large_buffer.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -46,7 +47,7 @@ struct Answers {
 void OpenReport(CalculatorState& state, text::OperatorDialogue& dialogue) {
   const std::optional<std::filesystem::path> chosen = dialogue.ChooseFileToOpen();
   if (!chosen) return;  // the run scores whatever the report pane holds
-  state.title = chosen->string();
+  state.title = text::PathToUtf8(*chosen);
   state.report.Load(*chosen);
 }
 

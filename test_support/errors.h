@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "text/errors.h"
+#include "text/path_text.h"
 
 namespace test_support {
 
@@ -25,7 +26,7 @@ std::string MessageOf(Action&& action) {
 inline std::string WithPath(std::string_view pattern, const std::filesystem::path& file) {
   std::string expanded(pattern);
   if (const auto at = expanded.find("%s"); at != std::string::npos) {
-    expanded.replace(at, 2, file.string());
+    expanded.replace(at, 2, text::PathToUtf8(file));
   }
   return expanded;
 }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "text/path_text.h"
+
 namespace test_support {
 
 namespace fs = std::filesystem;
@@ -34,7 +36,7 @@ std::string ReadBytes(const fs::path& file) {
 void WriteBytes(const fs::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+  if (!out.flush()) throw std::runtime_error("cannot write " + text::PathToUtf8(file));
 }
 
 fs::path PlaceFile(const fs::path& file, std::string_view bytes, fs::perms perms) {
@@ -46,7 +48,9 @@ fs::path PlaceFile(const fs::path& file, std::string_view bytes, fs::perms perms
 
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
   std::map<std::string, std::string> files;
-  for (const std::string& name : NamesIn(folder)) files[name] = ReadBytes(folder / name);
+  for (const std::string& name : NamesIn(folder)) {
+    files[name] = ReadBytes(folder / text::Utf8ToPath(name));
+  }
   return files;
 }
 
@@ -54,7 +58,7 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    names.push_back(entry.path().filename().string());
+    names.push_back(text::PathToUtf8(entry.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -67,10 +71,11 @@ void AddToSnapshot(const fs::path& folder, const fs::path& root, FolderSnapshot&
     const fs::file_status status = item.symlink_status();
     std::string content;
     if (status.type() == fs::file_type::regular) content = ReadBytes(item.path());
-    if (status.type() == fs::file_type::symlink) content = fs::read_symlink(item.path()).string();
+    if (status.type() == fs::file_type::symlink)
+      content = text::PathToUtf8(fs::read_symlink(item.path()));
     if (status.type() == fs::file_type::directory) AddToSnapshot(item.path(), root, snapshot);
-    snapshot[item.path().lexically_relative(root).string()] = {status.type(), status.permissions(),
-                                                               content};
+    snapshot[text::PathToUtf8(item.path().lexically_relative(root))] = {
+        status.type(), status.permissions(), content};
   }
 }
 
@@ -82,7 +87,11 @@ FolderSnapshot SnapshotOf(const fs::path& folder) {
   return snapshot;
 }
 
-fs::path FixturePath(std::string_view relative) { return fs::path(TESTDATA_DIR) / relative; }
+// Absolute, so that a program run in another folder finds it too; under Wine the build's
+// path has no drive of its own until it is made absolute.
+fs::path FixturePath(std::string_view relative) {
+  return fs::absolute(fs::path(TESTDATA_DIR) / relative);
+}
 
 std::string Fixture(std::string_view relative) { return ReadBytes(FixturePath(relative)); }
 

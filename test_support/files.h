@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/path_text.h"
+
 namespace test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it, also
@@ -23,7 +25,10 @@ class ScratchFolder {
   ~ScratchFolder();
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+  // The path of `name` (UTF-8) in the folder.
+  std::filesystem::path operator/(std::string_view name) const {
+    return path_ / text::Utf8ToPath(name);
+  }
 
  private:
   std::filesystem::path path_;
@@ -40,7 +45,7 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 // Writes the file, its folder first if need be, and gives it `perms`; gives its path.
 std::filesystem::path PlaceFile(const std::filesystem::path& file, std::string_view bytes,
                                 std::filesystem::perms perms);
-// The names in a folder, sorted, hidden ones included; none when the folder is missing.
+// The names (UTF-8) in a folder, sorted, hidden ones included; none when the folder is missing.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 // Each file of a folder by name with its bytes; none when the folder is missing.
 std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "text/console.h"
 #include "text/conventions.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
@@ -68,7 +69,8 @@ Encoding EncodingArgument(std::string_view name) {
 
 int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,
                        const std::function<int(const std::vector<std::string>&)>& body) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  UseUtf8Output();
+  const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
   if (const std::optional<std::string> answer = HelpOrVersion(arguments, program, usage)) {
     std::cout << *answer;
     return 0;

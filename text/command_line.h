@@ -55,6 +55,8 @@ std::optional<Encoding> EncodingOption(const ScannedArguments& scanned);
 // status that `body` gives for the arguments. A UsageError from `body` prints
 // "<program>: <problem>" and the usage to standard error and gives 2; a text::Error prints its
 // message with the error box's full stop to standard error and gives 1.
+// The arguments reach `body` in UTF-8, and what the tool writes goes out as UTF-8 bytes, on
+// every system (text/console.h).
 int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,
                        const std::function<int(const std::vector<std::string>&)>& body);
 

@@ -45,12 +45,13 @@ class FileSystem {
   // An existing file (not a folder) opened for reading; nothing when it cannot be.
   virtual std::optional<OpenedFile> OpenForReading(const std::filesystem::path& file) = 0;
 
-  // The file a path finally names: a symbolic link leads to its target.
+  // The file a path finally names: a symbolic link leads to its target (on POSIX; Windows
+  // keeps links for administrators, and a save there replaces the name it is given).
   virtual std::filesystem::path Resolve(const std::filesystem::path& file) = 0;
   virtual SaveTarget Examine(const std::filesystem::path& file) = 0;
   // A new, empty file in `folder` under a name of its own, with the permission bits (and,
-  // where allowed, the owner) of `replacing` when that exists and the defaults otherwise;
-  // nothing when it cannot be made.
+  // where allowed, the owner) of `replacing` when that exists, on Windows its hidden, system
+  // and archive attributes, and the defaults otherwise; nothing when it cannot be made.
   virtual std::unique_ptr<NewFile> CreateTemporary(const std::filesystem::path& folder,
                                                    const std::filesystem::path& replacing) = 0;
   // Puts `from` in the place of `to` in one step: a reader sees the old file or the new one.
@@ -58,11 +59,12 @@ class FileSystem {
   // Makes the renames done in `folder` survive a crash.
   virtual bool SyncFolder(const std::filesystem::path& folder) = 0;
   // Writes back everything written on the file system that holds `folder`: the files and the
-  // folders that name them.
+  // folders that name them. (Windows, where only an administrator may flush a volume, flushes
+  // each new file as it closes it instead.)
   virtual bool SyncFileSystemOf(const std::filesystem::path& folder) = 0;
   virtual void Remove(const std::filesystem::path& file) = 0;
 
-  // The user's home folder.
+  // The user's home folder: $HOME on POSIX, the user's profile on Windows.
   virtual std::filesystem::path HomeFolder() = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "text/errors.h"
 #include "text/large_buffer.h"
 #include "text/line_breaks.h"
+#include "text/path_text.h"
 #include "text/text_file.h"
 
 namespace text {
@@ -226,10 +227,10 @@ void LineDocument::ReplacePieces(std::size_t first, std::size_t count,
 }
 
 void LineDocument::Load(const std::filesystem::path& file, std::optional<Encoding> encoding) {
-  Become(ReadNormalisedText(file, file.string(), capacity_, encoding));
+  Become(ReadNormalisedText(file, PathToUtf8(file), capacity_, encoding));
 }
 
-void LineDocument::Save(const std::filesystem::path& file) const { Save(file, file.string()); }
+void LineDocument::Save(const std::filesystem::path& file) const { Save(file, PathToUtf8(file)); }
 
 void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name,
                         Durability durability) const {

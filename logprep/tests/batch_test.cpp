@@ -7,6 +7,7 @@
 
 #include "test_support/files.h"
 #include "test_support/programs.h"
+#include "text/path_text.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class BatchTest : public testing::Test {
 TEST_F(BatchTest, WritesTheNormalisedReport) {
   WriteBytes(in_, "alpha  599, 015!\n..599 ok?\r\nend\xc6");
 
-  const ProgramResult result = Run({in_.string(), out_.string()});
+  const ProgramResult result = Run({text::PathToUtf8(in_), text::PathToUtf8(out_)});
 
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(ReadBytes(out_), "alpha 599 015 \r\n 599 ok \r\nend\xc6 ");
@@ -56,7 +57,7 @@ TEST_F(BatchTest, ReadsTheEncodingItsBytesTellOrTheOneNamed) {
     SCOPED_TRACE(c.name);
     WriteBytes(in_, c.raw);
     Arguments arguments = c.options;
-    arguments.insert(arguments.end(), {in_.string(), out_.string()});
+    arguments.insert(arguments.end(), {text::PathToUtf8(in_), text::PathToUtf8(out_)});
 
     const ProgramResult result = Run(arguments);
 
@@ -67,7 +68,8 @@ TEST_F(BatchTest, ReadsTheEncodingItsBytesTellOrTheOneNamed) {
 }
 
 TEST_F(BatchTest, RefusesAnUnknownEncodingNamingTheKnownOnes) {
-  const ProgramResult result = Run({"--encoding", "UTF8", in_.string(), out_.string()});
+  const ProgramResult result =
+      Run({"--encoding", "UTF8", text::PathToUtf8(in_), text::PathToUtf8(out_)});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("logprep-batch: unknown encoding UTF8; the names are CP1251, CP866, "
                             "KOI8-R, ISO-8859-5, UTF-8, UTF-16LE, UTF-16BE\n"),
@@ -77,13 +79,14 @@ TEST_F(BatchTest, RefusesAnUnknownEncodingNamingTheKnownOnes) {
 }
 
 TEST_F(BatchTest, KeepsTheQsoLinesOfACabrilloLogAndSaysHowMany) {
-  const ProgramResult cabrillo = Run({FixturePath("cabrillo/RA3ABC.cbr").string(), out_.string()});
+  const ProgramResult cabrillo =
+      Run({text::PathToUtf8(FixturePath("cabrillo/RA3ABC.cbr")), text::PathToUtf8(out_)});
   EXPECT_EQ(cabrillo.status, 0);
   EXPECT_EQ(ReadBytes(out_), Fixture("cabrillo/RA3ABC_qso.txt"));
   EXPECT_EQ(cabrillo.err, "logprep-batch: kept 4 QSO lines of a Cabrillo log\n");
 
   // Its result is a formatted report like any other: formatting it again changes nothing.
-  const ProgramResult again = Run({out_.string(), out_.string()});
+  const ProgramResult again = Run({text::PathToUtf8(out_), text::PathToUtf8(out_)});
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(ReadBytes(out_), Fixture("cabrillo/RA3ABC_qso.txt"));
   EXPECT_EQ(again.err, "");
@@ -94,14 +97,14 @@ TEST_F(BatchTest, ReportsFileErrorsWithAFullStopAndStatusOne) {
   const fs::path unreachable = scratch_ / "no-such-folder" / "out.txt";
   WriteBytes(in_, "abc");
 
-  const ProgramResult unreadable = Run({missing.string(), out_.string()});
+  const ProgramResult unreadable = Run({text::PathToUtf8(missing), text::PathToUtf8(out_)});
   EXPECT_EQ(unreadable.status, 1);
-  EXPECT_EQ(unreadable.err, "Cannot open file " + missing.string() + ".\n");
+  EXPECT_EQ(unreadable.err, "Cannot open file " + text::PathToUtf8(missing) + ".\n");
   EXPECT_FALSE(fs::exists(out_));
 
-  const ProgramResult uncreatable = Run({in_.string(), unreachable.string()});
+  const ProgramResult uncreatable = Run({text::PathToUtf8(in_), text::PathToUtf8(unreachable)});
   EXPECT_EQ(uncreatable.status, 1);
-  EXPECT_EQ(uncreatable.err, "Cannot create file " + unreachable.string() + ".\n");
+  EXPECT_EQ(uncreatable.err, "Cannot create file " + text::PathToUtf8(unreachable) + ".\n");
 }
 
 TEST_F(BatchTest, AnswersUsageErrorsWithStatusTwoAndHelpWithZero) {

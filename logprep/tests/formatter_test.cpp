@@ -9,6 +9,7 @@
 #include "test_support/utf16.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
+#include "text/path_text.h"
 #include "text/scripted_dialogue.h"
 
 namespace logprep {
@@ -51,7 +52,7 @@ TEST_F(FormatterTest, BeginLoadsNormalisesAndShowsTheInstruction) {
 
   Begin(state_, dialogue_);
 
-  EXPECT_EQ(state_.title, raw.string());
+  EXPECT_EQ(state_.title, text::PathToUtf8(raw));
   EXPECT_EQ(state_.report.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
   EXPECT_EQ(dialogue_.messages, std::vector{text::Utf8ToCp1251(kInstructionMessage)});
 }
@@ -74,14 +75,15 @@ TEST_F(FormatterTest, AfterACabrilloLogSaveOffersAFileBesideItUntilTheNextBegin)
 
   Begin(state_, dialogue_);
   EXPECT_EQ(state_.report.Text(), Fixture("cabrillo/RA3ABC_qso.txt"));
-  EXPECT_EQ(state_.title, log.string());
+  EXPECT_EQ(state_.title, text::PathToUtf8(log));
   Save(state_, dialogue_);
   // A second Begin finds no Cabrillo log any more: the pane and the offer go back to before.
   Begin(state_, dialogue_);
   Save(state_, dialogue_);
 
   EXPECT_EQ(dialogue_.save_presets,
-            (std::vector<std::string>{(folder_ / "RA3ABC_qso.txt").string(), log.string()}));
+            (std::vector<std::string>{text::PathToUtf8(folder_ / "RA3ABC_qso.txt"),
+                                      text::PathToUtf8(log)}));
   EXPECT_EQ(dialogue_.messages.size(), 2u);
   EXPECT_EQ(ReadBytes(log), original);
 }
@@ -91,6 +93,7 @@ TEST_F(FormatterTest, NamesTheFileForTheQsoLinesBesideTheLog) {
   EXPECT_EQ(QsoLinesFileFor("/logs/LZ1ABC.2026.log"), "/logs/LZ1ABC.2026_qso.txt");
   EXPECT_EQ(QsoLinesFileFor("/logs/LZ1ABC"), "/logs/LZ1ABC_qso.txt");
   EXPECT_EQ(QsoLinesFileFor("LZ1ABC.cbr"), "LZ1ABC_qso.txt");
+  EXPECT_EQ(QsoLinesFileFor("C:\\логи 中文\\LZ1ABC.cbr"), "C:\\логи 中文\\LZ1ABC_qso.txt");
 }
 
 TEST_F(FormatterTest, BeginCancelledNormalisesThePaneAsItIsAndAgainChangesNothing) {
@@ -114,7 +117,7 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
     std::string message;
   } cases[] = {
       {"missing", folder_ / "missing.txt",
-       "Cannot open file " + (folder_ / "missing.txt").string()},
+       "Cannot open file " + text::PathToUtf8(folder_ / "missing.txt")},
       {"too large", too_large, "Text exceeds memo capacity"},
   };
   for (const auto& c : cases) {
@@ -130,12 +133,12 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
     } catch (const text::Error& error) {
       EXPECT_EQ(error.what(), c.message);
     }
-    EXPECT_EQ(state.title, c.file.string());
+    EXPECT_EQ(state.title, text::PathToUtf8(c.file));
     EXPECT_EQ(state.report.Text(), kInitialPane);
     EXPECT_TRUE(dialogue.messages.empty());
 
     Save(state, dialogue);  // cancelled: only the offered name matters here
-    EXPECT_EQ(dialogue.save_presets, std::vector{c.file.string()});
+    EXPECT_EQ(dialogue.save_presets, std::vector{text::PathToUtf8(c.file)});
   }
 }
 
@@ -148,7 +151,7 @@ TEST_F(FormatterTest, SaveOffersTheTitleWritesTheBytesAndThenTakesThePath) {
 
   EXPECT_EQ(dialogue_.save_presets, std::vector{std::string(kWindowTitle)});
   EXPECT_EQ(ReadBytes(report), "a\nb \xc6\r\n");
-  EXPECT_EQ(state_.title, report.string());
+  EXPECT_EQ(state_.title, text::PathToUtf8(report));
 }
 
 TEST_F(FormatterTest, SaveAfterBeginReplacesTheRawReport) {
@@ -159,7 +162,7 @@ TEST_F(FormatterTest, SaveAfterBeginReplacesTheRawReport) {
   Begin(state_, dialogue_);
   Save(state_, dialogue_);
 
-  EXPECT_EQ(dialogue_.save_presets, std::vector{raw.string()});
+  EXPECT_EQ(dialogue_.save_presets, std::vector{text::PathToUtf8(raw)});
   EXPECT_EQ(ReadBytes(raw), "12 May ");
 }
 
@@ -174,7 +177,7 @@ TEST_F(FormatterTest, SaveCancelledOrFailedKeepsTheTitleAndWritesNothing) {
     Save(state_, dialogue_);
     ADD_FAILURE() << "Save did not fail";
   } catch (const text::Error& error) {
-    EXPECT_EQ(error.what(), "Cannot create file " + unreachable.string());
+    EXPECT_EQ(error.what(), "Cannot create file " + text::PathToUtf8(unreachable));
   }
   EXPECT_EQ(state_.title, kWindowTitle);
   EXPECT_EQ(fs::directory_iterator(folder_), fs::directory_iterator());

@@ -8,6 +8,7 @@
 #include "text/command_line.h"
 #include "text/decimal.h"
 #include "text/errors.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 
@@ -85,9 +86,9 @@ ContestArguments ParseContestArguments(const std::vector<std::string>& arguments
   parsed.encoding = text::EncodingOption(given);
   const auto out = given.values.find("--out");
   if (out == given.values.end()) throw text::UsageError("--out is missing");
-  parsed.out = out->second;
+  parsed.out = text::Utf8ToPath(out->second);
   if (given.operands.empty()) throw text::UsageError("no LOG given");
-  parsed.logs.assign(given.operands.begin(), given.operands.end());
+  for (const std::string& log : given.operands) parsed.logs.push_back(text::Utf8ToPath(log));
   return parsed;
 }
 

@@ -14,6 +14,7 @@
 #include "qsotally/contest/standings_folder.h"
 #include "qsotally/contest/standings_page.h"
 #include "text/command_line.h"
+#include "text/path_text.h"
 #include "text/text_file.h"
 
 namespace {
@@ -26,7 +27,8 @@ void WriteStandings(const std::filesystem::path& out,
   const auto save = [&](std::string_view name, const auto& write_standings) {
     const std::filesystem::path file = out / name;
     text::WriteFileReplacing(
-        file, file.string(), [&](const text::ByteSink& sink) { write_standings(logs, sink); },
+        file, text::PathToUtf8(file),
+        [&](const text::ByteSink& sink) { write_standings(logs, sink); },
         text::Durability::kSyncLater);
   };
   // standings.csv last: it marks a complete run for the next one, which replaces it.

@@ -1,4 +1,5 @@
 #include "qsotally/contest/log_files.h"
+#include "text/path_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +17,8 @@ std::optional<std::vector<std::string>> FileNamesIn(const std::filesystem::path&
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code broken_link;
-    if (entry->is_regular_file(broken_link)) names.push_back(entry->path().filename().string());
+    if (entry->is_regular_file(broken_link))
+      names.push_back(text::PathToUtf8(entry->path().filename()));
   }
   if (error) return std::nullopt;
   std::sort(names.begin(), names.end());
@@ -35,7 +37,7 @@ std::vector<std::filesystem::path> LogFilesOf(const std::vector<std::filesystem:
       files.push_back(operand);
       continue;
     }
-    for (const std::string& name : *names) files.push_back(operand / name);
+    for (const std::string& name : *names) files.push_back(operand / text::Utf8ToPath(name));
   }
   return files;
 }

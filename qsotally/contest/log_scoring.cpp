@@ -12,6 +12,7 @@
 #include "text/conventions.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
+#include "text/path_text.h"
 #include "text/text_file.h"
 
 namespace qsotally {
@@ -55,23 +56,24 @@ ContestLog::Scored Score(std::string loaded, const std::string& callsign,
 ContestLog ScoreLog(const std::filesystem::path& file, const ContestArguments& arguments,
                     const FolderClaim& claim_folder) {
   ContestLog log;
-  log.log_file = file.string();
+  log.log_file = text::PathToUtf8(file);
   std::optional<std::string> loaded;
   try {
-    loaded = text::ReadNormalisedText(file, file.string(), text::LineDocument::kCapacity,
+    loaded = text::ReadNormalisedText(file, log.log_file, text::LineDocument::kCapacity,
                                       arguments.encoding);
   } catch (const text::Error& error) {
     log.error = text::WithFullStop(error.what());
   }
   const LogHeader header = loaded ? ReadLogHeader(*loaded) : LogHeader{};
   log.callsign =
-      header.callsign.empty() ? text::Utf8ToCp1251(file.stem().string()) : header.callsign;
+      header.callsign.empty() ? text::Utf8ToCp1251(text::PathToUtf8(file.stem())) : header.callsign;
   log.category = header.category;
   log.claimed_score = header.claimed_score;
   log.folder = claim_folder(log.callsign);
   if (!loaded) return log;
   try {
-    log.scored = Score(std::move(*loaded), log.callsign, arguments, arguments.out / log.folder);
+    log.scored = Score(std::move(*loaded), log.callsign, arguments,
+                       arguments.out / text::Utf8ToPath(log.folder));
   } catch (const text::Error& error) {
     log.error = text::WithFullStop(error.what());
   }

@@ -1,9 +1,9 @@
 #include "qsotally/contest/progress_bar.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
+
+#include "text/console.h"
 
 namespace qsotally {
 namespace {
@@ -26,7 +26,7 @@ std::string ProgressLine(std::size_t done, std::size_t total, double seconds) {
 }
 
 ProgressBar::ProgressBar(std::FILE* terminal, std::size_t total)
-    : terminal_(::isatty(::fileno(terminal)) ? terminal : nullptr), total_(total) {}
+    : terminal_(text::IsTerminal(terminal) ? terminal : nullptr), total_(total) {}
 
 void ProgressBar::Show(std::size_t done) {
   if (terminal_ == nullptr) return;

@@ -8,6 +8,7 @@
 #include "qsotally/contest/standings_csv.h"
 #include "text/command_line.h"
 #include "text/errors.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -17,9 +18,10 @@ std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(dir, error), end; !error && entry != end;
        entry.increment(error)) {
-    names.push_back(entry->path().filename().string());
+    names.push_back(text::PathToUtf8(entry->path().filename()));
   }
-  if (error) throw text::Error("cannot read the folder " + dir.string() + ": " + error.message());
+  if (error)
+    throw text::Error("cannot read the folder " + text::PathToUtf8(dir) + ": " + error.message());
   return names;
 }
 
@@ -35,25 +37,26 @@ std::optional<std::vector<std::string>> EarlierRunFolders(const std::filesystem:
       std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
-// Whether a name from the earlier standings names an entry of DIR itself, and no other place.
+// Whether a name from the earlier standings names an entry of DIR itself, and no other place,
+// on POSIX and on Windows alike.
 bool IsEntryName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+         name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
 }
 
 void Remove(const std::filesystem::path& entry) {
   std::error_code error;
   std::filesystem::remove_all(entry, error);
-  if (error) throw text::Error("cannot remove " + entry.string() + ": " + error.message());
+  if (error) throw text::Error("cannot remove " + text::PathToUtf8(entry) + ": " + error.message());
 }
 
 void RemoveEarlierRun(const std::filesystem::path& dir, const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
     std::error_code error;
     // A link stays: the earlier run made folders only.
-    if (IsEntryName(folder) &&
-        std::filesystem::is_directory(std::filesystem::symlink_status(dir / folder, error))) {
-      Remove(dir / folder);
+    if (IsEntryName(folder) && std::filesystem::is_directory(std::filesystem::symlink_status(
+                                   dir / text::Utf8ToPath(folder), error))) {
+      Remove(dir / text::Utf8ToPath(folder));
     }
   }
   Remove(dir / kStandingsPageName);
@@ -68,17 +71,18 @@ std::vector<std::string> PrepareStandingsFolder(const std::filesystem::path& dir
   if (!std::filesystem::exists(dir, error)) {
     std::filesystem::create_directories(dir, error);
     if (error) {
-      throw text::Error("cannot create the folder " + dir.string() + ": " + error.message());
+      throw text::Error("cannot create the folder " + text::PathToUtf8(dir) + ": " +
+                        error.message());
     }
   }
   if (!std::filesystem::is_directory(dir, error)) {
-    throw text::UsageError("--out " + dir.string() + " is not a folder");
+    throw text::UsageError("--out " + text::PathToUtf8(dir) + " is not a folder");
   }
   std::vector<std::string> names = NamesIn(dir);
   if (!names.empty()) {
     const std::optional<std::vector<std::string>> folders = EarlierRunFolders(dir);
     if (!folders) {
-      throw text::UsageError("--out " + dir.string() +
+      throw text::UsageError("--out " + text::PathToUtf8(dir) +
                              " is not empty and holds no standings.csv of an earlier run");
     }
     RemoveEarlierRun(dir, *folders);

@@ -9,6 +9,7 @@
 #include "test_support/worked_example.h"
 #include "text/command_line.h"
 #include "text/cp1251.h"
+#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -84,8 +85,8 @@ TEST_F(BatchProgramTest, ScoresIntoTheCurrentFolderAndPrintsTheSummaryLine) {
   const std::filesystem::path work = scratch_.path() / "work";
   std::filesystem::create_directory(work);
 
-  const Outcome outcome =
-      RunBatch(work, {"--column", "3", "--call", "QQ9XX", "--zone", "12", report.string()});
+  const Outcome outcome = RunBatch(
+      work, {"--column", "3", "--call", "QQ9XX", "--zone", "12", text::PathToUtf8(report)});
 
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, WorkedExample::SummaryLine() + "\n");
@@ -103,11 +104,11 @@ TEST_F(BatchProgramTest, CyrillicCallsignReachesTheFilesAndTheSummaryInUtf8) {
 
   const Outcome outcome =
       RunBatch(scratch_.path(), {"--column", "3", "--call", "ПЁС", "--zone", "12", "--out",
-                                 out.string(), WriteReport().string()});
+                                 text::PathToUtf8(out), text::PathToUtf8(WriteReport())});
 
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "ПЁС" + WorkedExample::SummaryLine().substr(5) + "\n");
-  EXPECT_EQ(ReadBytes(out / "ПЁС_itog.cbr"),
+  EXPECT_EQ(ReadBytes(out / text::Utf8ToPath("ПЁС_itog.cbr")),
             WorkedExample::Lines(WorkedExample::AnnotatedLines(), true) +
                 text::Utf8ToCp1251("ПЁС") + WorkedExample::SummaryLine().substr(5));
 }
@@ -132,9 +133,9 @@ TEST_F(BatchProgramTest, ErrorsGoToStandardErrorWithTheFilesWrittenSoFar) {
     SCOPED_TRACE(c.name);
     ScratchFolder out;
 
-    const Outcome outcome =
-        RunBatch(scratch_.path(), {"--column", c.column, "--call", c.callsign, "--zone", "12",
-                                   "--out", out.path().string(), WriteReport().string()});
+    const Outcome outcome = RunBatch(
+        scratch_.path(), {"--column", c.column, "--call", c.callsign, "--zone", "12", "--out",
+                          text::PathToUtf8(out.path()), text::PathToUtf8(WriteReport())});
 
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "");
@@ -161,9 +162,15 @@ TEST_F(BatchProgramTest, ReadsTheReportInTheEncodingItsBytesTellOrTheOneNamed) {
     ScratchFolder out;
     const std::filesystem::path report = scratch_.path() / "report.txt";
     WriteBytes(report, c.report);
-    Arguments arguments = {"--column",     "3",  "--call", "QQ9XX",
-                           "--zone",       "12", "--out",  out.path().string(),
-                           report.string()};
+    Arguments arguments = {"--column",
+                           "3",
+                           "--call",
+                           "QQ9XX",
+                           "--zone",
+                           "12",
+                           "--out",
+                           text::PathToUtf8(out.path()),
+                           text::PathToUtf8(report)};
     arguments.insert(arguments.begin(), c.options.begin(), c.options.end());
 
     const Outcome outcome = RunBatch(scratch_.path(), arguments);
@@ -179,7 +186,7 @@ TEST_F(BatchProgramTest, AutoColumnScoresQsoLinesAndRefusesAnyOtherReport) {
 
   const Outcome suggested =
       RunBatch(scratch_.path(), {"--column", "auto", "--call", "RA3ABC", "--zone", "16", "--out",
-                                 out.path().string(), qso_lines.string()});
+                                 text::PathToUtf8(out.path()), text::PathToUtf8(qso_lines)});
   EXPECT_EQ(suggested.status, 0);
   EXPECT_EQ(suggested.err, "qsotally-batch: column 11\n");
   EXPECT_EQ(suggested.out, "RA3ABC   8  ball for QSO   3   zone  3  club          Itog:  48\n");
@@ -187,7 +194,7 @@ TEST_F(BatchProgramTest, AutoColumnScoresQsoLinesAndRefusesAnyOtherReport) {
   ScratchFolder none;
   const Outcome refused =
       RunBatch(scratch_.path(), {"--column", "auto", "--call", "QQ9XX", "--zone", "12", "--out",
-                                 none.path().string(), WriteReport().string()});
+                                 text::PathToUtf8(none.path()), text::PathToUtf8(WriteReport())});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "No column of the received exchange can be suggested.\n");

@@ -14,6 +14,7 @@
 #include "test_support/worked_example.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
+#include "text/path_text.h"
 #include "text/scripted_dialogue.h"
 
 namespace qsotally {
@@ -80,7 +81,7 @@ TEST_P(WorkedExampleTest, ShowsTheTotalsAndReplacesTheFourFilesByteForByte) {
 
   EXPECT_EQ(Run(report, {"3", "QQ9XX", "12"}), std::nullopt);
 
-  EXPECT_EQ(state_.title, report.string());
+  EXPECT_EQ(state_.title, text::PathToUtf8(report));
   EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
   EXPECT_EQ(ResultNames(), kWorkedExampleFiles);
   EXPECT_EQ(Result("Ball_OSO.cbr"), WorkedExample::Detail(final_line_break));
@@ -214,9 +215,9 @@ TEST_F(ScoringRunTest, NamesTheFilesAfterTheCallsignAsTyped) {
               (Names{"Ball_OSO.cbr", c.file_stem + "_club.cbr", c.file_stem + "_itog.cbr",
                      c.file_stem + "_zone.cbr"}));
     const std::string summary = c.callsign + WorkedExample::SummaryLine().substr(5);
-    EXPECT_EQ(ReadBytes(folder.path() / (c.file_stem + "_itog.cbr")),
+    EXPECT_EQ(ReadBytes(folder / (c.file_stem + "_itog.cbr")),
               WorkedExample::Lines(WorkedExample::AnnotatedLines(), true) + summary);
-    EXPECT_EQ(ReadBytes(folder.path() / (c.file_stem + "_zone.cbr")), WorkedExample::Zones(true));
+    EXPECT_EQ(ReadBytes(folder / (c.file_stem + "_zone.cbr")), WorkedExample::Zones(true));
   }
 }
 
@@ -237,7 +238,7 @@ TEST_P(EarlyStopTest, KeepsTheLoadedReportAndWritesNothing) {
 
   EXPECT_EQ(Run(report, GetParam().answers), GetParam().message);
 
-  EXPECT_EQ(state_.title, report.string());
+  EXPECT_EQ(state_.title, text::PathToUtf8(report));
   EXPECT_EQ(Fields(), GetParam().fields);
   EXPECT_EQ(state_.report.Text(), WorkedExample::Report(true));
   EXPECT_EQ(state_.zones.Text(), "Memo2\r\n");
@@ -270,9 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScoringRunTest, ReportThatCannotBeOpenedChangesOnlyTheTitle) {
   const std::filesystem::path missing = scratch_.path() / "missing.txt";
 
-  EXPECT_EQ(Run(missing, {}), "Cannot open file " + missing.string());
+  EXPECT_EQ(Run(missing, {}), "Cannot open file " + text::PathToUtf8(missing));
 
-  EXPECT_EQ(state_.title, missing.string());
+  EXPECT_EQ(state_.title, text::PathToUtf8(missing));
   EXPECT_EQ(Fields(), (Names{"", "", "", "", ""}));
   EXPECT_EQ(state_.report.Text(), "Memo1\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_));
@@ -427,7 +428,7 @@ TEST_F(ScoringRunTest, SecondRunScoresTheReportThatAFailedOwnZoneLeft) {
 
   EXPECT_EQ(Run(std::nullopt, {"3", "QQ9XX", "12"}), std::nullopt);
 
-  EXPECT_EQ(state_.title, report.string());
+  EXPECT_EQ(state_.title, text::PathToUtf8(report));
   EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
   EXPECT_EQ(Result("QQ9XX_itog.cbr"), WorkedExample::Score());
 }

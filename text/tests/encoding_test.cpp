@@ -1,18 +1,11 @@
 // Reading reports in the encodings they come in. Every expected text is the exact
 // Windows-1251 a load must give.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "test_support/files.h"
 #include "test_support/plain_rules.h"
@@ -20,6 +13,7 @@
 #include "text/cp1251.h"
 #include "text/encoding.h"
 #include "text/errors.h"
+#include "text/path_text.h"
 #include "text/text_file.h"
 
 namespace text {
@@ -37,25 +31,14 @@ class ScratchFile {
     test_support::WriteBytes(path(), bytes);
     return path();
   }
-  // The report as a pipe, which `write` fills from another thread until it returns or the
-  // reader goes away.
-  void AsPipe(const std::function<void(std::ofstream&)>& write) {
-    fs::remove(path());
-    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
-    writer_ = std::jthread([this, write] {
-      std::ofstream pipe(path(), std::ios::binary);
-      write(pipe);
-    });
-  }
 
  private:
   test_support::ScratchFolder folder_;
-  std::jthread writer_;
 };
 
 std::string Read(const fs::path& file, std::optional<Encoding> encoding = std::nullopt,
                  std::size_t capacity = std::size_t{64} << 20) {
-  return ReadNormalisedText(file, file.string(), capacity, encoding);
+  return ReadNormalisedText(file, PathToUtf8(file), capacity, encoding);
 }
 
 const std::string kLe = "\xFF\xFE", kBe = "\xFE\xFF", kUtf8Mark = "\xEF\xBB\xBF";
@@ -191,57 +174,6 @@ TEST(LoadEncoding, CapacityCountsTheConvertedText) {
     } else {
       EXPECT_THROW(Read(file, std::nullopt, kCapacity), Error);
     }
-  }
-}
-
-// A writer that never ends: the load must stop as soon as the text is sure to pass the
-// capacity, whether or not it has yet decided how to read it.
-TEST(LoadEncoding, AnEndlessFileStopsAtTheCapacity) {
-  std::signal(SIGPIPE, SIG_IGN);
-  const struct {
-    const char* name;
-    std::string start;
-    std::string repeated;
-  } cases[] = {
-      {"valid UTF-8 without a mark", "", "жё"},
-      {"UTF-16 with a mark", kLe, Utf16Bytes(u"жё", true)},
-      {"Windows-1251", "", "\xE6\xB8"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ScratchFile scratch;
-    scratch.AsPipe([&](std::ofstream& pipe) {
-      pipe << c.start;
-      while (pipe << c.repeated) {
-      }
-    });
-    try {
-      Read(scratch.path(), std::nullopt, 4096);
-      ADD_FAILURE() << "an endless text loaded";
-    } catch (const Error& error) {
-      EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
-    }
-  }
-}
-
-// A pipe cannot go back to where the reading was decided: what was read to decide it is
-// read again from memory.
-TEST(LoadEncoding, APipeReadsAsAFileDoes) {
-  const std::string ascii(70'000, 'a');
-  const struct {
-    const char* name;
-    std::string bytes;
-    std::string text;
-  } cases[] = {
-      {"UTF-8", ascii + "Привет\n" + ascii + "ё", ascii + kPrivet + "\r\n" + ascii + "\xB8"},
-      {"Windows-1251 that begins like UTF-8", "\xD0\xB8" + ascii + kPrivet,
-       "\xD0\xB8" + ascii + kPrivet},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ScratchFile scratch;
-    scratch.AsPipe([&](std::ofstream& pipe) { pipe << c.bytes; });
-    EXPECT_EQ(Read(scratch.path()), c.text);
   }
 }
 

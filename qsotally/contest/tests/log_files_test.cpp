@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "test_support/files.h"
-#include "test_support/posix/shell.h"
 
 namespace qsotally {
 namespace {
