@@ -45,6 +45,8 @@ constexpr std::array<unsigned char, kCp1251CodePointsEnd> kCp1251ByteOfCodePoint
   }
   return table;
 }();
+// Decoders look up any code point past the table as its last entry.
+static_assert(kCp1251ByteOfCodePoint.back() == '?');
 
 char16_t Cp1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;

@@ -1,5 +1,6 @@
 #include "text/decoders.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -101,20 +102,30 @@ class Utf8Decoder : public Decoder {
   Utf8Converter converter_{Utf8Converter::OnInvalid::kReplace};
 };
 
+template <bool kLittleEndian>
 class Utf16Decoder : public Decoder {
  public:
-  explicit Utf16Decoder(bool little_endian) : little_endian_(little_endian) {}
-
   std::string_view Decode(std::string_view bytes, std::string& scratch) override {
     scratch.resize(bytes.size() / 2 + 2);
     char* write = scratch.data();
     std::size_t at = 0;
+    // Kept in a local while the loop writes: a store through char* could otherwise change a
+    // member, for all the compiler knows, and each unit would read it again.
+    bool high_surrogate_waiting = high_surrogate_waiting_;
     if (odd_byte_ && !bytes.empty()) {
-      Take(Unit(*odd_byte_, bytes[0]), write);
+      Take(Unit(*odd_byte_, bytes[0]), write, high_surrogate_waiting);
       odd_byte_.reset();
       at = 1;
     }
-    for (; at + 1 < bytes.size(); at += 2) Take(Unit(bytes[at], bytes[at + 1]), write);
+    for (; at + 1 < bytes.size(); at += 2) {
+      const char16_t unit = Unit(bytes[at], bytes[at + 1]);
+      if (!high_surrogate_waiting && !IsSurrogate(unit)) {
+        *write++ = ByteOf(unit);
+      } else {
+        Take(unit, write, high_surrogate_waiting);
+      }
+    }
+    high_surrogate_waiting_ = high_surrogate_waiting;
     if (at < bytes.size()) odd_byte_ = bytes[at];
     scratch.resize(static_cast<std::size_t>(write - scratch.data()));
     return scratch;
@@ -130,29 +141,37 @@ class Utf16Decoder : public Decoder {
   }
 
  private:
-  char16_t Unit(char first, char second) const {
+  static char16_t Unit(char first, char second) {
     const auto a = static_cast<unsigned char>(first);
     const auto b = static_cast<unsigned char>(second);
-    return static_cast<char16_t>(little_endian_ ? a | (b << 8) : (a << 8) | b);
+    return static_cast<char16_t>(kLittleEndian ? a | (b << 8) : (a << 8) | b);
+  }
+
+  static bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+  // The byte of a unit that is no surrogate: every unit past the table is '?', as its last
+  // entry is.
+  static char ByteOf(char16_t unit) {
+    return static_cast<char>(
+        kCp1251ByteOfCodePoint[std::min<char32_t>(unit, kCp1251CodePointsEnd - 1)]);
   }
 
   // A surrogate pair stands for a character beyond the code page's reach: one '?', as an
   // unpaired surrogate does.
-  void Take(char16_t unit, char*& write) {
-    if (unit < 0xD800 || unit > 0xDFFF) {
-      if (high_surrogate_waiting_) *write++ = '?';
-      high_surrogate_waiting_ = false;
-      *write++ = static_cast<char>(UnicodeToCp1251(unit));
+  static void Take(char16_t unit, char*& write, bool& high_surrogate_waiting) {
+    if (!IsSurrogate(unit)) {
+      if (high_surrogate_waiting) *write++ = '?';
+      high_surrogate_waiting = false;
+      *write++ = ByteOf(unit);
     } else if (unit >= 0xDC00) {  // low: ends a pair, or stands alone
       *write++ = '?';
-      high_surrogate_waiting_ = false;
+      high_surrogate_waiting = false;
     } else {  // high: a pair begins, and one waiting before it was alone
-      if (high_surrogate_waiting_) *write++ = '?';
-      high_surrogate_waiting_ = true;
+      if (high_surrogate_waiting) *write++ = '?';
+      high_surrogate_waiting = true;
     }
   }
 
-  bool little_endian_;
   bool high_surrogate_waiting_ = false;
   std::optional<char> odd_byte_;
 };
@@ -170,9 +189,9 @@ std::unique_ptr<Decoder> MakeDecoder(Encoding encoding) {
     case Encoding::kUtf8:
       return std::make_unique<Utf8Decoder>();
     case Encoding::kUtf16Le:
-      return std::make_unique<Utf16Decoder>(true);
+      return std::make_unique<Utf16Decoder<true>>();
     case Encoding::kUtf16Be:
-      return std::make_unique<Utf16Decoder>(false);
+      return std::make_unique<Utf16Decoder<false>>();
     case Encoding::kCp1251:
       break;
   }

@@ -18,6 +18,17 @@ class LineBreakNormaliser {
   // The length of what Finish would give for the chunks fed so far.
   std::size_t size() const { return out_.size() + (pending_cr_ ? 2 : 0); }
 
+  // Where the text stands, to go back to when what is fed after it has to be taken back.
+  struct Position {
+    std::size_t normalised = 0;
+    bool pending_cr = false;
+  };
+  Position Here() const { return {out_.size(), pending_cr_}; }
+  void GoBackTo(Position position) {
+    out_.resize(position.normalised);
+    pending_cr_ = position.pending_cr;
+  }
+
  private:
   std::string out_;
   bool pending_cr_ = false;

@@ -99,29 +99,33 @@ class LoadedText {
   bool Ended() const { return ended_; }
   std::string Finish() && { return std::move(normaliser_).Finish(); }
 
+  // Where the text stands before a reading that may be taken back; the text must not have
+  // ended there.
+  LineBreakNormaliser::Position Here() const { return normaliser_.Here(); }
+  void GoBackTo(LineBreakNormaliser::Position position) {
+    normaliser_.GoBackTo(position);
+    ended_ = false;
+  }
+
  private:
   std::size_t capacity_;
   LineBreakNormaliser normaliser_;
   bool ended_ = false;
 };
 
-// Whether the file from the start of `chunk` to its end is valid UTF-8, reading on through
-// `chunks`. Each character is a byte of text in the UTF-8 reading and at least one in the
-// Windows-1251 reading, so those up to the end of the text count against the capacity.
-bool RestIsUtf8(std::string_view chunk, Chunks& chunks, const LoadedText& text) {
+// Takes the file from the start of `chunk` to its end into the text as UTF-8, reading on
+// through `chunks`; false, with part of it taken, as soon as a byte shows that the file is not
+// valid UTF-8 through to its end. Telling and reading are one pass, since a file that is
+// UTF-8 this far mostly is UTF-8 to the end. A text refused for its size here would be
+// refused as Windows-1251 as well: each character is a byte of text in the UTF-8 reading and
+// at least one in the Windows-1251 one, and U+0000 stands where the byte 0 does.
+bool TakeAsUtf8(std::string_view chunk, Chunks& chunks, LoadedText& text) {
   Utf8Converter converter(Utf8Converter::OnInvalid::kStop);
   std::string characters;
-  std::size_t text_characters = 0;
-  bool text_ended = text.Ended();
   for (; !chunk.empty(); chunk = chunks.Next()) {
     characters.clear();
     if (!converter.Feed(chunk, characters)) return false;
-    if (!text_ended) {
-      const std::size_t nul = characters.find('\0');
-      text_ended = nul != std::string::npos;
-      text_characters += text_ended ? nul : characters.size();
-      text.Expect(text_characters);
-    }
+    text.Take(characters);
   }
   return converter.Finish(characters);
 }
@@ -150,7 +154,10 @@ std::string ReadText(ByteSource& source, std::size_t capacity, std::optional<Enc
     if (chunk.empty() || text.Ended()) return std::move(text).Finish();
     chunk.remove_prefix(ascii);
     chunks.Mark(chunk);
-    decoder = MakeDecoder(RestIsUtf8(chunk, chunks, text) ? Encoding::kUtf8 : Encoding::kCp1251);
+    const LineBreakNormaliser::Position before = text.Here();
+    if (TakeAsUtf8(chunk, chunks, text)) return std::move(text).Finish();
+    text.GoBackTo(before);
+    decoder = MakeDecoder(Encoding::kCp1251);
     chunk = chunks.Rewind();
   }
   std::string scratch;

@@ -35,10 +35,15 @@ bool Utf8Converter::Feed(std::string_view bytes, std::string& out) {
   while (read != end) {
     const auto lead = static_cast<unsigned char>(*read);
     if (lead < 0x80) {
-      const std::size_t ascii = AsciiPrefixLength(std::string_view(read, end));
-      std::memcpy(write, read, ascii);
-      read += ascii;
-      write += ascii;
+      // A long run of ASCII goes eight bytes at a time; a short one, such as the blank
+      // between two Cyrillic words, costs no call.
+      std::uint64_t word;
+      while (end - read >= 8 && (std::memcpy(&word, read, 8), (word & kAsciiHighBits) == 0)) {
+        std::memcpy(write, &word, 8);
+        read += 8;
+        write += 8;
+      }
+      while (read != end && static_cast<unsigned char>(*read) < 0x80) *write++ = *read++;
       continue;
     }
     // Two bytes is every Cyrillic letter: read them without the general case's steps.

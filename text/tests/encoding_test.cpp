@@ -142,6 +142,10 @@ TEST(LoadEncoding, CharactersSplitBetweenReadsComeOutWhole) {
     // later read.
     const std::string cp1251 = "\xD0\xB8" + ascii + kPrivet;
     EXPECT_EQ(Read(scratch.Holding(cp1251)), cp1251);
+    // The same with lone line breaks before it looks like UTF-8 and while it does: the
+    // reading as UTF-8 is taken back whole, a CR still waiting for its LF included.
+    EXPECT_EQ(Read(scratch.Holding("a\r\xD0\xB8\r" + ascii + "\n" + kPrivet)),
+              "a\r\n\xD0\xB8\r\n" + ascii + "\r\n" + kPrivet);
   }
 }
 
