@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "text/cp1251.h"
@@ -117,12 +119,20 @@ class Utf16Decoder : public Decoder {
       odd_byte_.reset();
       at = 1;
     }
-    for (; at + 1 < bytes.size(); at += 2) {
-      const char16_t unit = Unit(bytes[at], bytes[at + 1]);
-      if (!high_surrogate_waiting && !IsSurrogate(unit)) {
-        *write++ = ByteOf(unit);
-      } else {
-        Take(unit, write, high_surrogate_waiting);
+    while (at + 1 < bytes.size()) {
+      if (!high_surrogate_waiting && at + 8 <= bytes.size() && TakeFourAscii(&bytes[at], write)) {
+        at += 8;
+        continue;
+      }
+      // The next four one by one: in Cyrillic text they are seldom all ASCII either.
+      for (int unit_of_four = 0; unit_of_four < 4 && at + 1 < bytes.size(); ++unit_of_four) {
+        const char16_t unit = Unit(bytes[at], bytes[at + 1]);
+        if (!high_surrogate_waiting && !IsSurrogate(unit)) {
+          *write++ = ByteOf(unit);
+        } else {
+          Take(unit, write, high_surrogate_waiting);
+        }
+        at += 2;
       }
     }
     high_surrogate_waiting_ = high_surrogate_waiting;
@@ -148,6 +158,28 @@ class Utf16Decoder : public Decoder {
   }
 
   static bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+  // Four units at once when all of them are ASCII, as most of a log's are: their low bytes
+  // are the text. Read as one word on a little-endian machine, where the low byte of a
+  // little-endian unit comes first in the word.
+  static bool TakeFourAscii(const char* units, char*& write) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    std::uint64_t word;
+    std::memcpy(&word, units, sizeof word);
+    if constexpr (!kLittleEndian) word >>= 8;  // each unit's low byte where LE has it
+    constexpr std::uint64_t kNotAscii = kLittleEndian ? 0xFF80FF80FF80FF80u : 0x0080FF80FF80FF80u;
+    if ((word & kNotAscii) != 0) return false;
+    if constexpr (!kLittleEndian) {
+      if (units[0] != 0) return false;  // the first unit's high byte, shifted out
+    }
+    word &= 0x00FF00FF00FF00FFu;
+    word = (word | (word >> 8)) & 0x0000FFFF0000FFFFu;
+    word = (word | (word >> 16)) & 0x00000000FFFFFFFFu;
+    const auto four = static_cast<std::uint32_t>(word);
+    std::memcpy(write, &four, sizeof four);
+    write += 4;
+    return true;
+  }
 
   // The byte of a unit that is no surrogate: every unit past the table is '?', as its last
   // entry is.

@@ -149,6 +149,28 @@ TEST(LoadEncoding, CharactersSplitBetweenReadsComeOutWhole) {
   }
 }
 
+// ASCII units are taken several at a time: a unit that is not ASCII, whatever byte of it
+// shows that and wherever it stands among them, is still read as itself.
+TEST(LoadEncoding, UnitsAmongAsciiOnesAreReadAsThemselves) {
+  const struct {
+    char16_t unit;
+    char cp1251;
+  } others[] = {{u'Ж', '\xC6'},      {u'\u00E9', '?'},    {u'\u0141', '?'},
+                {u'\u00A0', '\xA0'}, {u'\u2116', '\xB9'}, {u'\u0080', '?'}};
+  ScratchFile scratch;
+  for (const auto& other : others) {
+    for (std::size_t at = 0; at < 12; ++at) {
+      SCOPED_TRACE(testing::Message() << "U+" << std::hex << int(other.unit) << " at " << at);
+      std::u16string wide(12, u'a');
+      wide[at] = other.unit;
+      std::string expected(12, 'a');
+      expected[at] = other.cp1251;
+      EXPECT_EQ(Read(scratch.Holding(kLe + Utf16Bytes(wide, true))), expected);
+      EXPECT_EQ(Read(scratch.Holding(kBe + Utf16Bytes(wide, false))), expected);
+    }
+  }
+}
+
 TEST(LoadEncoding, CapacityCountsTheConvertedText) {
   constexpr std::size_t kCapacity = 100;
   const auto cyrillic = [](std::size_t n) {
