@@ -25,14 +25,14 @@ make_logs() {  # COUNT LINES FOLDER
   cat "$3"/* >/dev/null  # in the page cache for every contestant alike
 }
 
-# The best of three runs by wall time, each into a fresh OUT.
+# The best of three runs by wall time, each into a fresh OUT; COMMAND prints "wall_s ...".
 best_of_three() {  # OUT COMMAND...
   local out=$1 best=""
   shift
   for _ in 1 2 3; do
     rm -rf "$out"
     local figures
-    figures=$(measure 1 "$@")
+    figures=$("$@")
     if [[ -z $best ]] || awk -v a="${figures%% *}" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'
     then best=$figures; fi
   done
@@ -64,7 +64,7 @@ echo "logs: 2000 Cabrillo logs of 1000 QSO lines, every fifth in UTF-8," \
 printf '%-62s %8s %8s %10s\n' "" wall_s cpu_s peak_KiB
 row() { printf '%-62s %8s %8s %10s\n' "$1" $2; }
 
-contest_2=$(best_of_three "$work/contest" "$contest" --column auto --zone 16 --jobs 2 \
+contest_2=$(best_of_three "$work/contest" measure 1 "$contest" --column auto --zone 16 --jobs 2 \
   --out "$work/contest" "$work/logs")
 row "qsotally-contest --jobs 2 (best of 3)" "$contest_2"
 contest_1=$(measure 1 "$contest" --column auto --zone 16 --jobs 1 --out "$work/contest1" "$work/logs")
@@ -73,14 +73,7 @@ loop_1=$(measure 1 bash -c "loop 1 '$work/logs' '$work/loop'")
 row "shell loop: logprep-batch + qsotally-batch per log" "$loop_1"
 loop_2=$(measure 1 bash -c "loop 2 '$work/logs' '$work/loop2'")
 row "the same loop two logs at a time (xargs -P 2)" "$loop_2"
-floor_later=$(floor later "$work/floor")
-for _ in 1 2; do
-  rm -rf "$work/floor"
-  next=$(floor later "$work/floor")
-  if awk -v a="${next%% *}" -v b="${floor_later%% *}" 'BEGIN { exit !(a < b) }'; then
-    floor_later=$next
-  fi
-done
+floor_later=$(best_of_three "$work/floor" floor later "$work/floor")
 row "I/O floor, 2 threads, one sync at the end (best of 3)" "$floor_later"
 rm -rf "$work/floor"
 row "I/O floor, 2 threads, a sync per file" "$(floor each "$work/floor")"

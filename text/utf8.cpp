@@ -38,7 +38,7 @@ bool Utf8Converter::Feed(std::string_view bytes, std::string& out) {
       // A long run of ASCII goes eight bytes at a time; a short one, such as the blank
       // between two Cyrillic words, costs no call.
       std::uint64_t word;
-      while (end - read >= 8 && (std::memcpy(&word, read, 8), (word & kAsciiHighBits) == 0)) {
+      while (end - read >= 8 && EightAreAscii(read, word)) {
         std::memcpy(write, &word, 8);
         read += 8;
         write += 8;

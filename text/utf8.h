@@ -62,16 +62,17 @@ inline Utf8Sequence NextUtf8Sequence(std::string_view bytes, bool& complete) {
 // subsequence: a file name, which may be any bytes, made fit for a UTF-8 document.
 std::string WithValidUtf8(std::string_view bytes);
 
-// The top bit of each byte of a word of eight: none is set in eight ASCII bytes.
-inline constexpr std::uint64_t kAsciiHighBits = 0x8080808080808080u;
+// Whether the eight bytes from `bytes` on are all ASCII (below 0x80); `word` gets them.
+inline bool EightAreAscii(const char* bytes, std::uint64_t& word) {
+  std::memcpy(&word, bytes, sizeof word);
+  return (word & 0x8080808080808080u) == 0;
+}
 
-// How many bytes at the start of `bytes` are ASCII (below 0x80).
+// How many bytes at the start of `bytes` are ASCII.
 inline std::size_t AsciiPrefixLength(std::string_view bytes) {
   std::size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + at, sizeof word);
-    if ((word & kAsciiHighBits) != 0) break;
+  for (std::uint64_t word; at + 8 <= bytes.size() && EightAreAscii(bytes.data() + at, word);) {
+    at += 8;
   }
   while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
   return at;

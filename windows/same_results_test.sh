@@ -48,6 +48,18 @@ run() {
 
 failures=0
 
+# compare CASE SUMMARY: whether the Linux and Windows folders of $work hold the same bytes,
+# printed as one line with SUMMARY, or with their differences.
+compare() {
+  local differences
+  if differences=$(diff -r "$work/linux" "$work/windows"); then
+    printf 'same   %-84s %s\n' "$1" "$2"
+  else
+    printf 'DIFFER %s\n%s\n' "$1" "$differences"
+    failures=$((failures + 1))
+  fi
+}
+
 # The worked example, scored as it stands: the Windows tool writes the very files that the
 # Linux one is held to.
 worked_example="$root/packaging/tests/worked_example"
@@ -74,13 +86,8 @@ for row in "${table[@]}"; do
     run "$platform" qsotally qsotally/qsotally-batch --column "$column" --call "$callsign" \
       --zone "$zone" --out "$folder/results" "$folder/formatted.txt"
   done
-  if differences=$(diff -r "$work/linux" "$work/windows"); then
-    printf 'same   %-48s %s\n' "$fixture" "$(cat "$work/linux/qsotally.out" "$work/linux/qsotally.err" | head -n 1)"
-  else
-    printf 'DIFFER %s --column "%s" --call %s --zone %s\n%s\n' "$fixture" "$column" "$callsign" \
-      "$zone" "$differences"
-    failures=$((failures + 1))
-  fi
+  compare "$fixture --column \"$column\" --call $callsign --zone $zone" \
+    "$(cat "$work/linux/qsotally.out" "$work/linux/qsotally.err" | head -n 1)"
 done
 # The contest's logs, all of them in one run: the time it took differs, and nothing else but
 # the separator in the log files' paths.
@@ -95,12 +102,7 @@ done
 # The standings name each log file as its platform writes the path: Windows joins the folder
 # given and the name found in it with a backslash.
 sed -i 's#/logs\\#/logs/#' "$work/windows/$folder/standings"/standings.*
-if differences=$(diff -r "$work/linux" "$work/windows"); then
-  printf 'same   %-48s %s\n' "testdata/contest (qsotally-contest)" "$(cat "$work/linux/contest.out")"
-else
-  printf 'DIFFER testdata/contest (qsotally-contest)\n%s\n' "$differences"
-  failures=$((failures + 1))
-fi
+compare "testdata/contest (qsotally-contest)" "$(cat "$work/linux/contest.out")"
 
 echo "same_results_test: $((${#table[@]} + 2 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
