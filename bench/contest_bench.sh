@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:?usage: bench/contest_bench.sh BUILD_DIR}
-contest=$PWD/$build_dir/qsotally/contest/qsotally-contest
+contest=$PWD/$build_dir/contest/qsotally-contest
 export qsotally_batch=$PWD/$build_dir/qsotally/qsotally-batch
 export logprep_batch=$PWD/$build_dir/logprep/logprep-batch
 

@@ -18,7 +18,7 @@
 #include "desktop/application.h"
 #include "qsotally/calculator_window.h"
 #include "qsotally/scoring_run.h"
-#include "text/scripted_dialogue.h"
+#include "test_support/scripted_dialogue.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void PressKey(QWidget& widget, int key, const QString& text) {
 double HeadlessRun(const std::filesystem::path& report, const std::string& column,
                    const std::filesystem::path& results) {
   qsotally::CalculatorState state;
-  text::ScriptedDialogue dialogue;
+  test_support::ScriptedDialogue dialogue;
   dialogue.files_to_open = {report};
   dialogue.answers = {column, "QQ9XX", "12"};
   QElapsedTimer timer;
@@ -48,7 +48,7 @@ double HeadlessRun(const std::filesystem::path& report, const std::string& colum
 
 // The open dialog and the prompts are answered by a script; the clock runs from its last
 // answer until the window has painted.
-class ClockedScript : public text::ScriptedDialogue {
+class ClockedScript : public test_support::ScriptedDialogue {
  public:
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) override {
     const bool confirmed = ScriptedDialogue::InputQuery(caption, prompt, value);

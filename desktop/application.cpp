@@ -2,14 +2,14 @@
 
 #include <QWidget>
 
-#include "text/conventions.h"
+#include "program_shell/conventions.h"
 
 namespace desktop {
 
 Application::Application(int& argc, char** argv) : application_(argc, argv) {
   // The application name, unlike the display name, decorates no window title.
   QApplication::setApplicationName(
-      QString::fromUtf8(text::TitleFromExecutablePath(argc > 0 ? argv[0] : "")));
+      QString::fromUtf8(program_shell::TitleFromExecutablePath(argc > 0 ? argv[0] : "")));
 }
 
 int Application::Run(QWidget& main_window) {

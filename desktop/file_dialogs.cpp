@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "text/path_text.h"
+#include "platform/path_text.h"
 
 namespace desktop {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // Qt holds a file name in UTF-16 and gives it as UTF-8, which on POSIX is also what
 // QFile::encodeName gives; through UTF-8 the name survives on Windows too.
 std::filesystem::path NativePath(const QString& name) {
-  return text::Utf8ToPath(name.toStdString());
+  return platform::Utf8ToPath(name.toStdString());
 }
 
 // Our own dialog rather than the desktop's, so the look and the tests do not depend on which

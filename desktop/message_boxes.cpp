@@ -5,7 +5,7 @@
 
 #include "desktop/application.h"
 #include "desktop/design.h"
-#include "text/conventions.h"
+#include "program_shell/conventions.h"
 
 namespace desktop {
 namespace {
@@ -39,7 +39,7 @@ void Show(QWidget* parent, QMessageBox::Icon icon, const QString& message) {
 }  // namespace
 
 void ShowErrorBox(QWidget* parent, std::string_view message) {
-  Show(parent, QMessageBox::Critical, QString::fromUtf8(text::WithFullStop(message)));
+  Show(parent, QMessageBox::Critical, QString::fromUtf8(program_shell::WithFullStop(message)));
 }
 
 void ShowMessage(QWidget* parent, const QString& message) {

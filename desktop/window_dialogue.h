@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/operator_dialogue.h"
+#include "program_shell/operator_dialogue.h"
 
 namespace desktop {
 
@@ -15,7 +15,7 @@ class SaveDialog;
 
 // The operator dialogue of a window, with real modal dialogs. The window is refreshed before
 // every dialog, so the operator sees what the handler has done so far.
-class WindowDialogue : public text::OperatorDialogue {
+class WindowDialogue : public program_shell::OperatorDialogue {
  public:
   // A window without a save dialog passes nullptr; asking it for one is a programming fault.
   WindowDialogue(Form& form, OpenDialog* open_dialog, SaveDialog* save_dialog);

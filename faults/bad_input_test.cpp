@@ -16,10 +16,10 @@
 #include "test_support/files.h"
 #include "test_support/posix/child.h"
 #include "test_support/posix/shell.h"
+#include "test_support/scripted_dialogue.h"
 #include "test_support/worked_example.h"
 #include "text/cp1251.h"
 #include "text/line_document.h"
-#include "text/scripted_dialogue.h"
 
 namespace faults {
 namespace {
@@ -43,7 +43,7 @@ struct Scored {
 Scored Score(const ScratchFolder& scratch, const std::string& report,
              const std::vector<std::string>& answers) {
   WriteBytes(scratch / "report.txt", report);
-  text::ScriptedDialogue dialogue;
+  test_support::ScriptedDialogue dialogue;
   dialogue.files_to_open = {scratch / "report.txt"};
   dialogue.answers.assign(answers.begin(), answers.end());
   Scored scored;
@@ -253,7 +253,7 @@ TEST(BadReports, FormatterAndLogprepBatchAgreeOnEveryFixture) {
     text::LineDocument as_loaded;
     as_loaded.Load(scratch / "raw.txt");
     const std::string loaded = as_loaded.Text();
-    text::ScriptedDialogue dialogue;
+    test_support::ScriptedDialogue dialogue;
     dialogue.files_to_open = {scratch / "raw.txt"};
     logprep::FormatterState state;
     EXPECT_EQ(MessageOf([&] { logprep::Begin(state, dialogue); }), "");

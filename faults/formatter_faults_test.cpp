@@ -12,8 +12,8 @@
 #include "test_support/files.h"
 #include "test_support/posix/child.h"
 #include "test_support/posix/shell.h"
+#include "test_support/scripted_dialogue.h"
 #include "text/line_document.h"
-#include "text/scripted_dialogue.h"
 
 namespace faults {
 namespace {
@@ -44,9 +44,10 @@ fs::path AFolder(const ScratchFolder& scratch) {
 
 // What the handler threw, the title, the pane and how many messages the operator saw.
 std::vector<std::string> Press(const ChildLimits& limits, const fs::path& chosen,
-                               void (*handler)(logprep::FormatterState&, text::OperatorDialogue&)) {
+                               void (*handler)(logprep::FormatterState&,
+                                               program_shell::OperatorDialogue&)) {
   return InChild(limits, [&]() -> std::vector<std::string> {
-    text::ScriptedDialogue dialogue;
+    test_support::ScriptedDialogue dialogue;
     dialogue.files_to_open = {chosen};
     dialogue.files_to_save = {chosen};
     logprep::FormatterState state(kSmallCapacity);

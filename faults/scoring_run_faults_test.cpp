@@ -16,9 +16,9 @@
 #include "test_support/files.h"
 #include "test_support/posix/child.h"
 #include "test_support/posix/shell.h"
+#include "test_support/scripted_dialogue.h"
 #include "test_support/worked_example.h"
 #include "text/line_document.h"
-#include "text/scripted_dialogue.h"
 
 namespace faults {
 namespace {
@@ -94,7 +94,7 @@ TEST_P(ScoringRunFaults, StopWithTheMessageAndLeaveWindowAndFilesAsTheFinishedSt
   fault.prepare(scratch, paths);
 
   const Window seen = InChild(fault.limits, [&]() -> std::vector<std::string> {
-    text::ScriptedDialogue dialogue;
+    test_support::ScriptedDialogue dialogue;
     dialogue.files_to_open = {paths.report};
     dialogue.answers = {WorkedExample::kColumn, WorkedExample::kCallsign, WorkedExample::kOwnZone};
     qsotally::CalculatorState state(kSmallCapacity);
@@ -225,7 +225,7 @@ TEST(ScoringRunBadCallsigns, StopAtTheScoreFileAndWriteNothingOutsideTheFolder) 
     SCOPED_TRACE(callsign);
     const ScratchFolder scratch;
     WriteBytes(scratch / "report.txt", WorkedExample::Report());
-    text::ScriptedDialogue dialogue;
+    test_support::ScriptedDialogue dialogue;
     dialogue.files_to_open = {scratch / "report.txt"};
     dialogue.answers = {WorkedExample::kColumn, callsign, WorkedExample::kOwnZone};
     qsotally::CalculatorState state;

@@ -17,10 +17,10 @@
 #include "qsotally/scoring_run.h"
 #include "test_support/files.h"
 #include "test_support/plain_rules.h"
+#include "test_support/scripted_dialogue.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 #include "text/errors.h"
-#include "text/scripted_dialogue.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs::create_directories(Scratch());
   test_support::WriteBytes(report_file, report);
 
-  text::ScriptedDialogue dialogue;
+  test_support::ScriptedDialogue dialogue;
   dialogue.files_to_open.push_back(open_report ? std::optional(report_file) : std::nullopt);
   dialogue.answers.assign(answers.begin(), answers.end());
   qsotally::CalculatorState state;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "formatting/report_formatting.h"
+#include "formatting/separators.h"
 #include "fuzz/require.h"
-#include "logprep/report_formatting.h"
-#include "logprep/separators.h"
 #include "test_support/plain_rules.h"
 
 using fuzz::Require;
@@ -15,13 +15,13 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The literal collapse is quadratic; a few kilobytes say everything about the rules.
   const std::string input(reinterpret_cast<const char*>(data), size < 4096 ? size : 4096);
-  const std::string once = logprep::WithNormalisedSeparators(input);
+  const std::string once = formatting::WithNormalisedSeparators(input);
   Require(once == test_support::NormaliseSeparatorsLiterally(input).value_or(""),
           "equals the two literal passes; a text of separators alone becomes empty");
-  Require(logprep::WithNormalisedSeparators(once) == once, "normalising twice changes nothing");
+  Require(formatting::WithNormalisedSeparators(once) == once, "normalising twice changes nothing");
 
   // Begin's whole rule, Cabrillo logs included: a second pass changes nothing.
-  const std::string begun = logprep::FormatReport(input).text;
-  Require(logprep::FormatReport(begun).text == begun, "a second Begin changes nothing");
+  const std::string begun = formatting::FormatReport(input).text;
+  Require(formatting::FormatReport(begun).text == begun, "a second Begin changes nothing");
   return 0;
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "logprep/report_file.h"
-#include "text/command_line.h"
+#include "platform/path_text.h"
+#include "program_shell/command_line.h"
 #include "text/encoding.h"
-#include "text/path_text.h"
 
 namespace {
 
@@ -25,16 +25,16 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  return text::RunCommandLineTool(
+  return program_shell::RunCommandLineTool(
       "logprep-batch", kUsage, argc, argv, [](std::vector<std::string> arguments) {
         std::optional<text::Encoding> encoding;
         if (arguments.size() == 4 && arguments[0] == "--encoding") {
-          encoding = text::EncodingArgument(arguments[1]);
+          encoding = program_shell::EncodingArgument(arguments[1]);
           arguments.erase(arguments.begin(), arguments.begin() + 2);
         }
-        if (arguments.size() != 2) throw text::UsageError("expects two files, IN and OUT");
-        const auto qso_lines = logprep::FormatReportFile(text::Utf8ToPath(arguments[0]),
-                                                         text::Utf8ToPath(arguments[1]), encoding);
+        if (arguments.size() != 2) throw program_shell::UsageError("expects two files, IN and OUT");
+        const auto qso_lines = logprep::FormatReportFile(
+            platform::Utf8ToPath(arguments[0]), platform::Utf8ToPath(arguments[1]), encoding);
         if (qso_lines) {
           std::cerr << "logprep-batch: kept " << *qso_lines << " QSO lines of a Cabrillo log\n";
         }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "program_shell/operator_dialogue.h"
 #include "text/line_document.h"
-#include "text/operator_dialogue.h"
 
 namespace logprep {
 
@@ -39,12 +39,12 @@ struct FormatterState {
 // (FormatReport) and show the instruction. The title becomes the chosen path before the load,
 // so it stays even when the load fails. A failure throws text::Error and skips the
 // formatting and the message.
-void Begin(FormatterState& state, text::OperatorDialogue& dialogue);
+void Begin(FormatterState& state, program_shell::OperatorDialogue& dialogue);
 
 // One press of Save: the save dialog offers the title (or, after a Cabrillo log, the file
 // for its QSO lines); the pane's text is written byte for byte, and only then does the title
 // become the saved path. Cancelling changes nothing.
-void Save(FormatterState& state, text::OperatorDialogue& dialogue);
+void Save(FormatterState& state, program_shell::OperatorDialogue& dialogue);
 
 // The file beside a log for its QSO lines: its extension replaced by "_qso.txt"
 // (LZ1ABC.cbr gives LZ1ABC_qso.txt). Names and results are UTF-8.

@@ -18,9 +18,10 @@ constexpr int kControlFontHeight = 13;
 
 FormatterWindow::FormatterWindow() : FormatterWindow(nullptr) {}
 
-FormatterWindow::FormatterWindow(text::OperatorDialogue& dialogue) : FormatterWindow(&dialogue) {}
+FormatterWindow::FormatterWindow(program_shell::OperatorDialogue& dialogue)
+    : FormatterWindow(&dialogue) {}
 
-FormatterWindow::FormatterWindow(text::OperatorDialogue* dialogue)
+FormatterWindow::FormatterWindow(program_shell::OperatorDialogue* dialogue)
     : window_dialogue_(*this, &open_dialog_, &save_dialog_),
       dialogue_(dialogue != nullptr ? *dialogue : window_dialogue_) {
   setObjectName(QStringLiteral("Form1"));

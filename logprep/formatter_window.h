@@ -4,7 +4,7 @@
 #include "desktop/form.h"
 #include "desktop/window_dialogue.h"
 #include "logprep/formatter.h"
-#include "text/operator_dialogue.h"
+#include "program_shell/operator_dialogue.h"
 
 namespace logprep {
 
@@ -15,18 +15,18 @@ class FormatterWindow : public desktop::Form {
   // The operator answers in real dialogs.
   FormatterWindow();
   // `dialogue` answers instead of the operator (tests); it outlives the window.
-  explicit FormatterWindow(text::OperatorDialogue& dialogue);
+  explicit FormatterWindow(program_shell::OperatorDialogue& dialogue);
 
   const FormatterState& state() const { return state_; }
 
  private:
-  explicit FormatterWindow(text::OperatorDialogue* dialogue);
+  explicit FormatterWindow(program_shell::OperatorDialogue* dialogue);
 
   FormatterState state_;
   desktop::OpenDialog open_dialog_;  // remembers the report chosen last
   desktop::SaveDialog save_dialog_;
   desktop::WindowDialogue window_dialogue_;
-  text::OperatorDialogue& dialogue_;
+  program_shell::OperatorDialogue& dialogue_;
 };
 
 }  // namespace logprep

@@ -5,7 +5,7 @@
 
 #include "desktop/application.h"
 #include "logprep/formatter_window.h"
-#include "text/command_line.h"
+#include "program_shell/command_line.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr std::string_view kHelp =
 int main(int argc, char** argv) {
   // Answered before an application object exists, so that no display is needed.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (const auto answer = text::HelpOrVersion(arguments, "logprep", kHelp)) {
+  if (const auto answer = program_shell::HelpOrVersion(arguments, "logprep", kHelp)) {
     std::cout << *answer;
     return 0;
   }

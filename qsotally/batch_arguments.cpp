@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "text/command_line.h"
-#include "text/path_text.h"
+#include "platform/path_text.h"
+#include "program_shell/command_line.h"
 
 namespace qsotally {
 
@@ -22,22 +22,22 @@ const char* const kBatchUsage =
     "which outright: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8, UTF-16LE or UTF-16BE.\n";
 
 BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
-  const text::ScannedArguments given =
-      text::ScanArguments(arguments, {"--column", "--call", "--zone", "--out", "--encoding"});
-  if (given.operands.empty()) throw text::UsageError("REPORT is missing");
-  if (given.operands.size() > 1) throw text::UsageError("more than one REPORT given");
+  const program_shell::ScannedArguments given = program_shell::ScanArguments(
+      arguments, {"--column", "--call", "--zone", "--out", "--encoding"});
+  if (given.operands.empty()) throw program_shell::UsageError("REPORT is missing");
+  if (given.operands.size() > 1) throw program_shell::UsageError("more than one REPORT given");
 
   BatchArguments parsed;
-  if (std::string answer = text::RequiredAnswer(given, "--column"); answer != "auto") {
+  if (std::string answer = program_shell::RequiredAnswer(given, "--column"); answer != "auto") {
     parsed.column = std::move(answer);
   }
-  parsed.callsign = text::RequiredAnswer(given, "--call");
-  parsed.own_zone = text::RequiredAnswer(given, "--zone");
+  parsed.callsign = program_shell::RequiredAnswer(given, "--call");
+  parsed.own_zone = program_shell::RequiredAnswer(given, "--zone");
   if (const auto out = given.values.find("--out"); out != given.values.end()) {
-    parsed.out = text::Utf8ToPath(out->second);
+    parsed.out = platform::Utf8ToPath(out->second);
   }
-  parsed.encoding = text::EncodingOption(given);
-  parsed.report = text::Utf8ToPath(given.operands.front());
+  parsed.encoding = program_shell::EncodingOption(given);
+  parsed.report = platform::Utf8ToPath(given.operands.front());
   return parsed;
 }
 

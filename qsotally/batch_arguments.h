@@ -20,7 +20,7 @@ struct BatchArguments {
   std::optional<text::Encoding> encoding;  // nothing: told by the report's bytes
 };
 
-// `arguments` excludes the program name and are UTF-8. Throws text::UsageError.
+// `arguments` excludes the program name and are UTF-8. Throws program_shell::UsageError.
 BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments);
 
 // What --help prints, and a wrong command line after its problem.

@@ -3,35 +3,36 @@
 #include <string>
 #include <vector>
 
-#include "qsotally/answered_run.h"
+#include "program_shell/command_line.h"
 #include "qsotally/batch_arguments.h"
-#include "text/command_line.h"
+#include "qsotally/column_suggestion.h"
+#include "qsotally/scoring_run.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
 
 namespace {
 
 // Gives the summary line of the completed run. The report is loaded as the open dialog's
-// choice would be, so that its column can be suggested before the prompts.
+// choice would be, so that its column can be suggested.
 std::string Score(const qsotally::BatchArguments& arguments) {
   qsotally::CalculatorState state;
   state.report.Load(arguments.report, arguments.encoding);
   const std::string column = qsotally::ColumnAnswer(state.report, arguments.column);
   if (!arguments.column) std::cerr << "qsotally-batch: column " << column << '\n';
   const qsotally::ScoreTotals totals =
-      qsotally::RunAnswered(state, {column, arguments.callsign, arguments.own_zone},
-                            qsotally::ResultFolder(arguments.out));
+      qsotally::ScoreAnswered(state, {column, arguments.callsign, arguments.own_zone},
+                              qsotally::ResultFolder(arguments.out));
   return qsotally::SummaryLine(arguments.callsign, totals);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return text::RunCommandLineTool("qsotally-batch", qsotally::kBatchUsage, argc, argv,
-                                  [](const std::vector<std::string>& arguments) {
-                                    const std::string summary =
-                                        Score(qsotally::ParseBatchArguments(arguments));
-                                    std::cout << text::Cp1251ToUtf8(summary) << '\n';
-                                    return 0;
-                                  });
+  return program_shell::RunCommandLineTool("qsotally-batch", qsotally::kBatchUsage, argc, argv,
+                                           [](const std::vector<std::string>& arguments) {
+                                             const std::string summary =
+                                                 Score(qsotally::ParseBatchArguments(arguments));
+                                             std::cout << text::Cp1251ToUtf8(summary) << '\n';
+                                             return 0;
+                                           });
 }

@@ -28,10 +28,10 @@ constexpr int kScoreFontHeight = 19;
 CalculatorWindow::CalculatorWindow(ResultFolder results)
     : CalculatorWindow(std::move(results), nullptr) {}
 
-CalculatorWindow::CalculatorWindow(ResultFolder results, text::OperatorDialogue& dialogue)
+CalculatorWindow::CalculatorWindow(ResultFolder results, program_shell::OperatorDialogue& dialogue)
     : CalculatorWindow(std::move(results), &dialogue) {}
 
-CalculatorWindow::CalculatorWindow(ResultFolder results, text::OperatorDialogue* dialogue)
+CalculatorWindow::CalculatorWindow(ResultFolder results, program_shell::OperatorDialogue* dialogue)
     : results_(std::move(results)),
       window_dialogue_(*this, &open_dialog_, nullptr),
       dialogue_(dialogue != nullptr ? *dialogue : window_dialogue_) {

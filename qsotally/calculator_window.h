@@ -3,9 +3,9 @@
 #include "desktop/file_dialogs.h"
 #include "desktop/form.h"
 #include "desktop/window_dialogue.h"
+#include "program_shell/operator_dialogue.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
-#include "text/operator_dialogue.h"
 
 namespace qsotally {
 
@@ -17,19 +17,19 @@ class CalculatorWindow : public desktop::Form {
   // Result files of every run go to `results`; the operator answers in real dialogs.
   explicit CalculatorWindow(ResultFolder results);
   // `dialogue` answers instead of the operator (tests, benchmarks); it outlives the window.
-  CalculatorWindow(ResultFolder results, text::OperatorDialogue& dialogue);
+  CalculatorWindow(ResultFolder results, program_shell::OperatorDialogue& dialogue);
 
   const CalculatorState& state() const { return state_; }
 
  private:
-  CalculatorWindow(ResultFolder results, text::OperatorDialogue* dialogue);
+  CalculatorWindow(ResultFolder results, program_shell::OperatorDialogue* dialogue);
   void OpenAndScore();
 
   CalculatorState state_;
   ResultFolder results_;
   desktop::OpenDialog open_dialog_;  // remembers the report chosen last
   desktop::WindowDialogue window_dialogue_;
-  text::OperatorDialogue& dialogue_;
+  program_shell::OperatorDialogue& dialogue_;
 };
 
 }  // namespace qsotally

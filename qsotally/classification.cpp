@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/large_buffer.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/exact_arithmetic.h"
 #include "text/decimal.h"
 #include "text/errors.h"
-#include "text/large_buffer.h"
 
 namespace qsotally {
 namespace {
@@ -142,9 +142,9 @@ std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
   const std::size_t room = report.TextLength() + (kLongestAnnotation + 2) * lines;
   const std::size_t entry_room = report.TextLength() + (kLongestEntry + 2) * lines;
   std::string annotated, zone_values, club_values;
-  text::ReserveLarge(annotated, room);
-  text::ReserveLarge(zone_values, entry_room);
-  text::ReserveLarge(club_values, entry_room);
+  platform::ReserveLarge(annotated, room);
+  platform::ReserveLarge(zone_values, entry_room);
+  platform::ReserveLarge(club_values, entry_room);
   std::int64_t total_points = 0;
   Classification classification;
   int scored = 0;  // lines that were annotated

@@ -1,6 +1,6 @@
 #include "qsotally/column_picker.h"
 
-#include "text/large_buffer.h"
+#include "platform/large_buffer.h"
 
 namespace qsotally {
 
@@ -23,7 +23,7 @@ std::string PickColumn(std::string_view line, char separator, std::int64_t colum
 // Each line is rewritten where it stands, so the result is built in one pass beside the text.
 void ExtractColumn(text::LineDocument& report, std::int32_t column) {
   std::string codes;
-  text::ReserveLarge(codes, report.TextLength());
+  platform::ReserveLarge(codes, report.TextLength());
   report.ForEachLine([&](std::string_view line, bool line_break_follows) {
     codes += FieldOf(line, ' ', column).substr(0, kCodeLength);
     if (line_break_follows) codes += "\r\n";

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "text/cabrillo.h"
+#include "text/decimal.h"
+#include "text/errors.h"
 
 namespace qsotally {
 namespace {
@@ -65,6 +67,14 @@ std::optional<std::int32_t> SuggestedColumn(const text::LineDocument& report) {
   return std::max_element(votes.begin(), votes.end(),
                           [](const auto& a, const auto& b) { return a.second < b.second; })
       ->first;
+}
+
+std::string ColumnAnswer(const text::LineDocument& report,
+                         const std::optional<std::string>& given) {
+  if (given) return *given;
+  const std::optional<std::int32_t> suggested = SuggestedColumn(report);
+  if (!suggested) throw text::Error("No column of the received exchange can be suggested.");
+  return text::IntToStr(*suggested);
 }
 
 }  // namespace qsotally

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "text/line_document.h"
@@ -19,5 +20,9 @@ std::optional<std::int32_t> ColumnVotedBy(std::string_view line);
 // vote for, the smaller on a tie. Nothing unless the report holds a non-empty line, every
 // non-empty line is a QSO line (text::IsQsoLine), and some line votes.
 std::optional<std::int32_t> SuggestedColumn(const text::LineDocument& report);
+
+// The column answer of a run without an operator: `given`, or for nothing the suggested column.
+// Throws text::Error "No column of the received exchange can be suggested." when there is none.
+std::string ColumnAnswer(const text::LineDocument& report, const std::optional<std::string>& given);
 
 }  // namespace qsotally

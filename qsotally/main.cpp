@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "desktop/application.h"
+#include "program_shell/command_line.h"
 #include "qsotally/calculator_window.h"
 #include "qsotally/result_folder.h"
-#include "text/command_line.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr std::string_view kHelp =
 int main(int argc, char** argv) {
   // Answered before an application object exists, so that no display is needed.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (const auto answer = text::HelpOrVersion(arguments, "qsotally", kHelp)) {
+  if (const auto answer = program_shell::HelpOrVersion(arguments, "qsotally", kHelp)) {
     std::cout << *answer;
     return 0;
   }

@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_system.h"
+#include "platform/path_text.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
-#include "text/file_system.h"
-#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -34,7 +34,7 @@ std::string SafeFileName(std::string_view name) {
 }
 
 ResultFolder ResultFolder::InHome() {
-  return ResultFolder(text::NativeFileSystem().HomeFolder() / "drive_c");
+  return ResultFolder(platform::NativeFileSystem().HomeFolder() / "drive_c");
 }
 
 std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name_as_built) const {
@@ -46,7 +46,7 @@ std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name
   if (name.empty() || (unsafe_names_ == UnsafeNames::kRefused && !CanNameFile(name))) {
     return std::nullopt;
   }
-  return folder_ / text::Utf8ToPath(text::Cp1251ToUtf8(SafeFileName(name)));
+  return folder_ / platform::Utf8ToPath(text::Cp1251ToUtf8(SafeFileName(name)));
 }
 
 void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/large_buffer.h"
+#include "platform/path_text.h"
 #include "qsotally/classification.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/column_suggestion.h"
 #include "qsotally/tallies.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
-#include "text/large_buffer.h"
-#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -38,16 +38,10 @@ const std::string& OwnZonePrompt() {
   return prompt;
 }
 
-struct Answers {
-  std::string column;
-  std::string callsign;
-  std::string own_zone;
-};
-
-void OpenReport(CalculatorState& state, text::OperatorDialogue& dialogue) {
+void OpenReport(CalculatorState& state, program_shell::OperatorDialogue& dialogue) {
   const std::optional<std::filesystem::path> chosen = dialogue.ChooseFileToOpen();
   if (!chosen) return;  // the run scores whatever the report pane holds
-  state.title = text::PathToUtf8(*chosen);
+  state.title = platform::PathToUtf8(*chosen);
   state.report.Load(*chosen);
 }
 
@@ -61,8 +55,9 @@ void ClearFields(CalculatorState& state) {
 // The three prompts; nothing when the operator does not confirm one of them. For a report of
 // Cabrillo QSO lines the column prompt offers the suggested column, for the operator to
 // confirm or replace.
-std::optional<Answers> AskAnswers(CalculatorState& state, text::OperatorDialogue& dialogue) {
-  Answers answers;
+std::optional<ScoringAnswers> AskAnswers(CalculatorState& state,
+                                         program_shell::OperatorDialogue& dialogue) {
+  ScoringAnswers answers;
   if (const std::optional<std::int32_t> column = SuggestedColumn(state.report)) {
     answers.column = text::IntToStr(*column);
   }
@@ -80,7 +75,7 @@ std::optional<Answers> AskAnswers(CalculatorState& state, text::OperatorDialogue
 // Deleting an empty line takes the line break after it: the other lines keep theirs.
 void RemoveEmptyLines(text::LineDocument& report) {
   std::string kept;
-  text::ReserveLarge(kept, report.TextLength());
+  platform::ReserveLarge(kept, report.TextLength());
   report.ForEachLine([&](std::string_view line, bool line_break_follows) {
     if (line.empty()) return;
     kept += line;
@@ -112,18 +107,12 @@ std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals) {
   return line;
 }
 
-std::optional<ScoreTotals> RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
-                                      const ResultFolder& results) {
-  OpenReport(state, dialogue);
-  state.report.NormaliseLineBreaks();
-  ClearFields(state);
-  const std::optional<Answers> answers = AskAnswers(state, dialogue);
-  if (!answers) return std::nullopt;
-
+ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
+                          const ResultFolder& results) {
   // Both numbers are read before the report pane changes, so a mistyped own zone leaves the
   // report as it was loaded and a second run can score it again.
-  const std::int32_t column = text::StrToInt(answers->column);
-  const std::int32_t own_zone = text::StrToInt(answers->own_zone);
+  const std::int32_t column = text::StrToInt(answers.column);
+  const std::int32_t own_zone = text::StrToInt(answers.own_zone);
 
   ExtractColumn(state.report, column);
   RemoveEmptyLines(state.report);
@@ -143,11 +132,22 @@ std::optional<ScoreTotals> RunScoring(CalculatorState& state, text::OperatorDial
   totals.total_score = TotalScore(totals.zones, totals.clubs, totals.total_points);
   state.total_score = text::IntToStr(totals.total_score);
 
-  state.report.AppendLine(SummaryLine(answers->callsign, totals));
-  results.Save(state.report, ResultFileName(answers->callsign, "_itog.cbr  "));
-  results.Save(state.zones, ResultFileName(answers->callsign, "_zone.cbr  "));
-  results.Save(state.clubs, ResultFileName(answers->callsign, "_club.cbr  "));
+  state.report.AppendLine(SummaryLine(answers.callsign, totals));
+  results.Save(state.report, ResultFileName(answers.callsign, "_itog.cbr  "));
+  results.Save(state.zones, ResultFileName(answers.callsign, "_zone.cbr  "));
+  results.Save(state.clubs, ResultFileName(answers.callsign, "_club.cbr  "));
   return totals;
+}
+
+std::optional<ScoreTotals> RunScoring(CalculatorState& state,
+                                      program_shell::OperatorDialogue& dialogue,
+                                      const ResultFolder& results) {
+  OpenReport(state, dialogue);
+  state.report.NormaliseLineBreaks();
+  ClearFields(state);
+  const std::optional<ScoringAnswers> answers = AskAnswers(state, dialogue);
+  if (!answers) return std::nullopt;
+  return ScoreAnswered(state, *answers, results);
 }
 
 }  // namespace qsotally

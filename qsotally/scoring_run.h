@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "program_shell/operator_dialogue.h"
 #include "qsotally/result_folder.h"
 #include "text/line_document.h"
-#include "text/operator_dialogue.h"
 
 namespace qsotally {
 
@@ -41,12 +41,27 @@ struct ScoreTotals {
 // fixed texts between them.
 std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals);
 
+// The three answers of a run, as typed (Windows-1251).
+struct ScoringAnswers {
+  std::string column;
+  std::string callsign;
+  std::string own_zone;
+};
+
+// The scoring half of a run, from the answers on: read the column and own zone, score the
+// report the state holds, show the totals and write the four result files into `results`.
+// The command-line tools call it with their given answers; a failure throws text::Error and
+// leaves the state as the finished steps left it.
+ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
+                          const ResultFolder& results);
+
 // One press of the open-and-score button: open a report (optional), ask the column, the
 // callsign and the own zone, score, show the totals and write the four result files into
 // `results`. Gives the totals of a completed run, and nothing when a prompt was cancelled,
 // which ends the run quietly; a failure throws text::Error and leaves the state as the
 // finished steps left it.
-std::optional<ScoreTotals> RunScoring(CalculatorState& state, text::OperatorDialogue& dialogue,
+std::optional<ScoreTotals> RunScoring(CalculatorState& state,
+                                      program_shell::OperatorDialogue& dialogue,
                                       const ResultFolder& results);
 
 }  // namespace qsotally

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/large_buffer.h"
 #include "qsotally/exact_arithmetic.h"
-#include "text/large_buffer.h"
 
 namespace qsotally {
 namespace {
@@ -30,7 +30,7 @@ std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
 // text that is the placeholder itself looks no different either way).
 void BlankOutDuplicates(text::LineDocument& pane) {
   std::string kept;
-  text::ReserveLarge(kept, pane.TextLength() + kRepeatPlaceholder.size() * pane.CountLines());
+  platform::ReserveLarge(kept, pane.TextLength() + kRepeatPlaceholder.size() * pane.CountLines());
   // Views into the pane's text, which stays as it is until the new text is complete.
   std::unordered_set<std::string_view> seen;
   pane.ForEachLine([&](std::string_view line, bool line_break_follows) {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/path_text.h"
 #include "text/errors.h"
-#include "text/path_text.h"
 
 namespace test_support {
 
@@ -26,7 +26,7 @@ std::string MessageOf(Action&& action) {
 inline std::string WithPath(std::string_view pattern, const std::filesystem::path& file) {
   std::string expanded(pattern);
   if (const auto at = expanded.find("%s"); at != std::string::npos) {
-    expanded.replace(at, 2, text::PathToUtf8(file));
+    expanded.replace(at, 2, platform::PathToUtf8(file));
   }
   return expanded;
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "text/path_text.h"
+#include "platform/path_text.h"
 
 namespace test_support {
 
@@ -36,7 +36,7 @@ std::string ReadBytes(const fs::path& file) {
 void WriteBytes(const fs::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write " + text::PathToUtf8(file));
+  if (!out.flush()) throw std::runtime_error("cannot write " + platform::PathToUtf8(file));
 }
 
 fs::path PlaceFile(const fs::path& file, std::string_view bytes, fs::perms perms) {
@@ -49,7 +49,7 @@ fs::path PlaceFile(const fs::path& file, std::string_view bytes, fs::perms perms
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const std::string& name : NamesIn(folder)) {
-    files[name] = ReadBytes(folder / text::Utf8ToPath(name));
+    files[name] = ReadBytes(folder / platform::Utf8ToPath(name));
   }
   return files;
 }
@@ -58,7 +58,7 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    names.push_back(text::PathToUtf8(entry.path().filename()));
+    names.push_back(platform::PathToUtf8(entry.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -72,9 +72,9 @@ void AddToSnapshot(const fs::path& folder, const fs::path& root, FolderSnapshot&
     std::string content;
     if (status.type() == fs::file_type::regular) content = ReadBytes(item.path());
     if (status.type() == fs::file_type::symlink)
-      content = text::PathToUtf8(fs::read_symlink(item.path()));
+      content = platform::PathToUtf8(fs::read_symlink(item.path()));
     if (status.type() == fs::file_type::directory) AddToSnapshot(item.path(), root, snapshot);
-    snapshot[text::PathToUtf8(item.path().lexically_relative(root))] = {
+    snapshot[platform::PathToUtf8(item.path().lexically_relative(root))] = {
         status.type(), status.permissions(), content};
   }
 }

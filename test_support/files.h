@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/path_text.h"
+#include "platform/path_text.h"
 
 namespace test_support {
 
@@ -27,7 +27,7 @@ class ScratchFolder {
   const std::filesystem::path& path() const { return path_; }
   // The path of `name` (UTF-8) in the folder.
   std::filesystem::path operator/(std::string_view name) const {
-    return path_ / text::Utf8ToPath(name);
+    return path_ / platform::Utf8ToPath(name);
   }
 
  private:

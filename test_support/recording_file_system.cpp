@@ -4,9 +4,9 @@ namespace test_support {
 namespace {
 
 // A new file whose writes, flush and close go through the recording file system first.
-class RecordedFile : public text::NewFile {
+class RecordedFile : public platform::NewFile {
  public:
-  RecordedFile(std::unique_ptr<text::NewFile> file, RecordingFileSystem& recorder)
+  RecordedFile(std::unique_ptr<platform::NewFile> file, RecordingFileSystem& recorder)
       : file_(std::move(file)), recorder_(recorder) {}
 
   const std::filesystem::path& path() const override { return file_->path(); }
@@ -17,7 +17,7 @@ class RecordedFile : public text::NewFile {
   bool Close() override { return recorder_.Proceed("close") && file_->Close(); }
 
  private:
-  std::unique_ptr<text::NewFile> file_;
+  std::unique_ptr<platform::NewFile> file_;
   RecordingFileSystem& recorder_;
 };
 
@@ -28,7 +28,7 @@ bool RecordingFileSystem::Proceed(std::string_view call) {
   return failing != call;
 }
 
-std::optional<text::OpenedFile> RecordingFileSystem::OpenForReading(
+std::optional<platform::OpenedFile> RecordingFileSystem::OpenForReading(
     const std::filesystem::path& file) {
   if (!Proceed("open")) return std::nullopt;
   return native_.OpenForReading(file);
@@ -39,15 +39,15 @@ std::filesystem::path RecordingFileSystem::Resolve(const std::filesystem::path& 
   return native_.Resolve(file);
 }
 
-text::SaveTarget RecordingFileSystem::Examine(const std::filesystem::path& file) {
-  if (!Proceed("examine")) return text::SaveTarget::kRefused;
+platform::SaveTarget RecordingFileSystem::Examine(const std::filesystem::path& file) {
+  if (!Proceed("examine")) return platform::SaveTarget::kRefused;
   return native_.Examine(file);
 }
 
-std::unique_ptr<text::NewFile> RecordingFileSystem::CreateTemporary(
+std::unique_ptr<platform::NewFile> RecordingFileSystem::CreateTemporary(
     const std::filesystem::path& folder, const std::filesystem::path& replacing) {
   if (!Proceed("create")) return nullptr;
-  std::unique_ptr<text::NewFile> file = native_.CreateTemporary(folder, replacing);
+  std::unique_ptr<platform::NewFile> file = native_.CreateTemporary(folder, replacing);
   return file ? std::make_unique<RecordedFile>(std::move(file), *this) : nullptr;
 }
 

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "text/file_system.h"
+#include "platform/file_system.h"
 
 namespace test_support {
 
 // A file system that does what this platform's does, writes down every call in order, and can
 // be told to fail one kind of call the way a refusing file system or a full disk would.
-class RecordingFileSystem : public text::FileSystem {
+class RecordingFileSystem : public platform::FileSystem {
  public:
   // The calls, by these names: "open", "resolve", "examine", "create", "write", "flush",
   // "close", "rename", "sync folder", "sync file system", "remove", "home".
@@ -23,11 +23,11 @@ class RecordingFileSystem : public text::FileSystem {
   // The folder of the last "sync folder".
   std::filesystem::path synced_folder;
 
-  std::optional<text::OpenedFile> OpenForReading(const std::filesystem::path& file) override;
+  std::optional<platform::OpenedFile> OpenForReading(const std::filesystem::path& file) override;
   std::filesystem::path Resolve(const std::filesystem::path& file) override;
-  text::SaveTarget Examine(const std::filesystem::path& file) override;
-  std::unique_ptr<text::NewFile> CreateTemporary(const std::filesystem::path& folder,
-                                                 const std::filesystem::path& replacing) override;
+  platform::SaveTarget Examine(const std::filesystem::path& file) override;
+  std::unique_ptr<platform::NewFile> CreateTemporary(
+      const std::filesystem::path& folder, const std::filesystem::path& replacing) override;
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool SyncFolder(const std::filesystem::path& folder) override;
   bool SyncFileSystemOf(const std::filesystem::path& folder) override;
@@ -38,7 +38,7 @@ class RecordingFileSystem : public text::FileSystem {
   bool Proceed(std::string_view call);
 
  private:
-  text::FileSystem& native_ = text::NativeFileSystem();
+  platform::FileSystem& native_ = platform::NativeFileSystem();
 };
 
 }  // namespace test_support

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/large_buffer.h"
+#include "platform/large_buffer.h"
 
 namespace text {
 namespace {
@@ -17,7 +17,9 @@ std::size_t FindCrOrLf(std::string_view text, std::size_t from) {
 
 }  // namespace
 
-LineBreakNormaliser::LineBreakNormaliser(std::size_t reserve) { ReserveLarge(out_, reserve); }
+LineBreakNormaliser::LineBreakNormaliser(std::size_t reserve) {
+  platform::ReserveLarge(out_, reserve);
+}
 
 void LineBreakNormaliser::Feed(std::string_view chunk) {
   std::size_t at = 0;

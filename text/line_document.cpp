@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/large_buffer.h"
+#include "platform/path_text.h"
 #include "text/errors.h"
-#include "text/large_buffer.h"
 #include "text/line_breaks.h"
-#include "text/path_text.h"
 #include "text/text_file.h"
 
 namespace text {
@@ -65,7 +65,7 @@ std::size_t LineDocument::CountLines() const {
 
 std::string LineDocument::Text() const {
   std::string text;
-  ReserveLarge(text, length_);
+  platform::ReserveLarge(text, length_);
   if (held_whole_) {
     text.assign(whole_);
     return text;
@@ -227,10 +227,12 @@ void LineDocument::ReplacePieces(std::size_t first, std::size_t count,
 }
 
 void LineDocument::Load(const std::filesystem::path& file, std::optional<Encoding> encoding) {
-  Become(ReadNormalisedText(file, PathToUtf8(file), capacity_, encoding));
+  Become(ReadNormalisedText(file, platform::PathToUtf8(file), capacity_, encoding));
 }
 
-void LineDocument::Save(const std::filesystem::path& file) const { Save(file, PathToUtf8(file)); }
+void LineDocument::Save(const std::filesystem::path& file) const {
+  Save(file, platform::PathToUtf8(file));
+}
 
 void LineDocument::Save(const std::filesystem::path& file, std::string_view shown_name,
                         Durability durability) const {

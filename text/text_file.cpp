@@ -9,7 +9,8 @@ namespace text {
 namespace {
 
 // Gathers the pieces into large writes; after a failed write the rest is not written.
-bool WriteBuffered(NewFile& file, const std::function<void(const ByteSink&)>& write_content) {
+bool WriteBuffered(platform::NewFile& file,
+                   const std::function<void(const ByteSink&)>& write_content) {
   constexpr std::size_t kBufferSize = std::size_t{1} << 20;
   std::string buffer;
   buffer.reserve(kBufferSize);
@@ -31,21 +32,21 @@ bool WriteBuffered(NewFile& file, const std::function<void(const ByteSink&)>& wr
 
 }  // namespace
 
-std::string ReadNormalisedText(FileSystem& file_system, const std::filesystem::path& file,
+std::string ReadNormalisedText(platform::FileSystem& file_system, const std::filesystem::path& file,
                                std::string_view shown_name, std::size_t capacity,
                                std::optional<Encoding> encoding) {
-  std::optional<OpenedFile> opened = file_system.OpenForReading(file);
+  std::optional<platform::OpenedFile> opened = file_system.OpenForReading(file);
   if (!opened) throw OpenError(shown_name);
   try {
     return ReadText(*opened->bytes, capacity, encoding, static_cast<std::size_t>(opened->size));
-  } catch (const ReadFailure&) {
+  } catch (const platform::ReadFailure&) {
     throw OpenError(shown_name);
   }
 }
 
 std::string ReadNormalisedText(const std::filesystem::path& file, std::string_view shown_name,
                                std::size_t capacity, std::optional<Encoding> encoding) {
-  return ReadNormalisedText(NativeFileSystem(), file, shown_name, capacity, encoding);
+  return ReadNormalisedText(platform::NativeFileSystem(), file, shown_name, capacity, encoding);
 }
 
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
@@ -57,18 +58,18 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
 void WriteFileReplacing(const std::filesystem::path& file, std::string_view shown_name,
                         const std::function<void(const ByteSink&)>& write_content,
                         Durability durability) {
-  WriteFileReplacing(NativeFileSystem(), file, shown_name, write_content, durability);
+  WriteFileReplacing(platform::NativeFileSystem(), file, shown_name, write_content, durability);
 }
 
-void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& file,
+void WriteFileReplacing(platform::FileSystem& file_system, const std::filesystem::path& file,
                         std::string_view shown_name,
                         const std::function<void(const ByteSink&)>& write_content,
                         Durability durability) {
   const std::filesystem::path target = file_system.Resolve(file);
-  if (file_system.Examine(target) == SaveTarget::kRefused) throw CreateError(shown_name);
+  if (file_system.Examine(target) == platform::SaveTarget::kRefused) throw CreateError(shown_name);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::unique_ptr<NewFile> temporary = file_system.CreateTemporary(folder, target);
+  std::unique_ptr<platform::NewFile> temporary = file_system.CreateTemporary(folder, target);
   if (!temporary) throw CreateError(shown_name);
   const std::filesystem::path temporary_path = temporary->path();
   // The bytes are on the disk before the rename shows them, and the rename is on the disk
@@ -89,7 +90,7 @@ void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& fi
 }
 
 void SyncFileSystem(const std::filesystem::path& folder) {
-  if (!NativeFileSystem().SyncFileSystemOf(folder)) throw WriteError();
+  if (!platform::NativeFileSystem().SyncFileSystemOf(folder)) throw WriteError();
 }
 
 }  // namespace text

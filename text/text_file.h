@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "text/encoding.h"
-#include "text/file_system.h"
 
 namespace text {
 
@@ -20,7 +20,7 @@ std::string ReadNormalisedText(const std::filesystem::path& file, std::string_vi
                                std::size_t capacity,
                                std::optional<Encoding> encoding = std::nullopt);
 // The same through another file system than this platform's, as tests make one.
-std::string ReadNormalisedText(FileSystem& file_system, const std::filesystem::path& file,
+std::string ReadNormalisedText(platform::FileSystem& file_system, const std::filesystem::path& file,
                                std::string_view shown_name, std::size_t capacity,
                                std::optional<Encoding> encoding);
 
@@ -48,7 +48,7 @@ void WriteFileReplacing(const std::filesystem::path& file, std::string_view show
                         const std::function<void(const ByteSink&)>& write_content,
                         Durability durability = Durability::kSyncEachFile);
 // The same through another file system than this platform's, as tests make one.
-void WriteFileReplacing(FileSystem& file_system, const std::filesystem::path& file,
+void WriteFileReplacing(platform::FileSystem& file_system, const std::filesystem::path& file,
                         std::string_view shown_name,
                         const std::function<void(const ByteSink&)>& write_content,
                         Durability durability = Durability::kSyncEachFile);

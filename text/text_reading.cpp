@@ -21,7 +21,7 @@ constexpr std::size_t kChunkSize = std::size_t{1} << 16;
 // since that one.
 class Chunks {
  public:
-  explicit Chunks(ByteSource& source) : source_(source), buffer_(kChunkSize) {}
+  explicit Chunks(platform::ByteSource& source) : source_(source), buffer_(kChunkSize) {}
 
   // The first chunk: at least `least` bytes, or all the file has.
   std::string_view First(std::size_t least) {
@@ -64,7 +64,7 @@ class Chunks {
     return chunk;
   }
 
-  ByteSource& source_;
+  platform::ByteSource& source_;
   std::vector<char> buffer_;
   std::uint64_t chunk_offset_ = 0;  // of the last chunk handed out
   std::uint64_t next_offset_ = 0;
@@ -132,8 +132,8 @@ bool TakeAsUtf8(std::string_view chunk, Chunks& chunks, LoadedText& text) {
 
 }  // namespace
 
-std::string ReadText(ByteSource& source, std::size_t capacity, std::optional<Encoding> encoding,
-                     std::size_t size_hint) {
+std::string ReadText(platform::ByteSource& source, std::size_t capacity,
+                     std::optional<Encoding> encoding, std::size_t size_hint) {
   Chunks chunks(source);
   LoadedText text(capacity, size_hint);
   std::string_view chunk = chunks.First(kUtf16SampleBytes);

@@ -7,35 +7,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/byte_source.h"
 #include "text/encoding.h"
 
 namespace text {
-
-// What a byte source throws when the file cannot be read on.
-class ReadFailure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The bytes of an open file, read from its start.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-
-  // Fills the start of `buffer` with the next bytes and tells how many; 0 at the end of the
-  // file. Throws ReadFailure.
-  virtual std::size_t Read(std::span<char> buffer) = 0;
-  // Whether reading can go back to an earlier byte: a pipe cannot.
-  virtual bool CanSeek() const = 0;
-  // The next Read starts at byte `offset` of the file. Throws ReadFailure.
-  virtual void SeekTo(std::uint64_t offset) = 0;
-};
 
 // The text of a file: Windows-1251 whatever encoding the file is in (named, or told by its
 // bytes as ReadingByFileStart says), up to its first byte 0, with every lone CR and LF turned
 // into CR LF. Throws Error "Text exceeds memo capacity" as soon as the text is sure to pass
 // `capacity`. `size_hint` is the file's size, where known.
-std::string ReadText(ByteSource& source, std::size_t capacity, std::optional<Encoding> encoding,
-                     std::size_t size_hint);
+std::string ReadText(platform::ByteSource& source, std::size_t capacity,
+                     std::optional<Encoding> encoding, std::size_t size_hint);
 
 }  // namespace text

@@ -95,7 +95,7 @@ work="$scratch/contest"
 for platform in linux windows; do
   mkdir -p "$work/$platform/$folder"
   cp -r "$root/testdata/contest" "$work/$platform/$folder/logs"
-  run "$platform" contest qsotally/contest/qsotally-contest --column auto --zone-column 8 \
+  run "$platform" contest contest/qsotally-contest --column auto --zone-column 8 \
     --jobs 2 --out "$folder/standings" "$folder/logs"
   sed -i 's/, seconds: [0-9.]*$//' "$work/$platform/contest.out"
 done

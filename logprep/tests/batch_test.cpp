@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"
-#include "text/path_text.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class BatchTest : public testing::Test {
 TEST_F(BatchTest, WritesTheNormalisedReport) {
   WriteBytes(in_, "alpha  599, 015!\n..599 ok?\r\nend\xc6");
 
-  const ProgramResult result = Run({text::PathToUtf8(in_), text::PathToUtf8(out_)});
+  const ProgramResult result = Run({platform::PathToUtf8(in_), platform::PathToUtf8(out_)});
 
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(ReadBytes(out_), "alpha 599 015 \r\n 599 ok \r\nend\xc6 ");
@@ -57,7 +57,7 @@ TEST_F(BatchTest, ReadsTheEncodingItsBytesTellOrTheOneNamed) {
     SCOPED_TRACE(c.name);
     WriteBytes(in_, c.raw);
     Arguments arguments = c.options;
-    arguments.insert(arguments.end(), {text::PathToUtf8(in_), text::PathToUtf8(out_)});
+    arguments.insert(arguments.end(), {platform::PathToUtf8(in_), platform::PathToUtf8(out_)});
 
     const ProgramResult result = Run(arguments);
 
@@ -69,7 +69,7 @@ TEST_F(BatchTest, ReadsTheEncodingItsBytesTellOrTheOneNamed) {
 
 TEST_F(BatchTest, RefusesAnUnknownEncodingNamingTheKnownOnes) {
   const ProgramResult result =
-      Run({"--encoding", "UTF8", text::PathToUtf8(in_), text::PathToUtf8(out_)});
+      Run({"--encoding", "UTF8", platform::PathToUtf8(in_), platform::PathToUtf8(out_)});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("logprep-batch: unknown encoding UTF8; the names are CP1251, CP866, "
                             "KOI8-R, ISO-8859-5, UTF-8, UTF-16LE, UTF-16BE\n"),
@@ -80,13 +80,13 @@ TEST_F(BatchTest, RefusesAnUnknownEncodingNamingTheKnownOnes) {
 
 TEST_F(BatchTest, KeepsTheQsoLinesOfACabrilloLogAndSaysHowMany) {
   const ProgramResult cabrillo =
-      Run({text::PathToUtf8(FixturePath("cabrillo/RA3ABC.cbr")), text::PathToUtf8(out_)});
+      Run({platform::PathToUtf8(FixturePath("cabrillo/RA3ABC.cbr")), platform::PathToUtf8(out_)});
   EXPECT_EQ(cabrillo.status, 0);
   EXPECT_EQ(ReadBytes(out_), Fixture("cabrillo/RA3ABC_qso.txt"));
   EXPECT_EQ(cabrillo.err, "logprep-batch: kept 4 QSO lines of a Cabrillo log\n");
 
   // Its result is a formatted report like any other: formatting it again changes nothing.
-  const ProgramResult again = Run({text::PathToUtf8(out_), text::PathToUtf8(out_)});
+  const ProgramResult again = Run({platform::PathToUtf8(out_), platform::PathToUtf8(out_)});
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(ReadBytes(out_), Fixture("cabrillo/RA3ABC_qso.txt"));
   EXPECT_EQ(again.err, "");
@@ -97,14 +97,15 @@ TEST_F(BatchTest, ReportsFileErrorsWithAFullStopAndStatusOne) {
   const fs::path unreachable = scratch_ / "no-such-folder" / "out.txt";
   WriteBytes(in_, "abc");
 
-  const ProgramResult unreadable = Run({text::PathToUtf8(missing), text::PathToUtf8(out_)});
+  const ProgramResult unreadable = Run({platform::PathToUtf8(missing), platform::PathToUtf8(out_)});
   EXPECT_EQ(unreadable.status, 1);
-  EXPECT_EQ(unreadable.err, "Cannot open file " + text::PathToUtf8(missing) + ".\n");
+  EXPECT_EQ(unreadable.err, "Cannot open file " + platform::PathToUtf8(missing) + ".\n");
   EXPECT_FALSE(fs::exists(out_));
 
-  const ProgramResult uncreatable = Run({text::PathToUtf8(in_), text::PathToUtf8(unreachable)});
+  const ProgramResult uncreatable =
+      Run({platform::PathToUtf8(in_), platform::PathToUtf8(unreachable)});
   EXPECT_EQ(uncreatable.status, 1);
-  EXPECT_EQ(uncreatable.err, "Cannot create file " + text::PathToUtf8(unreachable) + ".\n");
+  EXPECT_EQ(uncreatable.err, "Cannot create file " + platform::PathToUtf8(unreachable) + ".\n");
 }
 
 TEST_F(BatchTest, AnswersUsageErrorsWithStatusTwoAndHelpWithZero) {

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/path_text.h"
 #include "test_support/files.h"
+#include "test_support/scripted_dialogue.h"
 #include "test_support/utf16.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
-#include "text/path_text.h"
-#include "text/scripted_dialogue.h"
 
 namespace logprep {
 namespace {
@@ -37,7 +37,7 @@ class FormatterTest : public testing::Test {
   ScratchFolder scratch_;
   const fs::path folder_ = scratch_.path();
   FormatterState state_;
-  text::ScriptedDialogue dialogue_;
+  test_support::ScriptedDialogue dialogue_;
 };
 
 TEST_F(FormatterTest, InstructionIsOneParagraphOf272Windows1251Bytes) {
@@ -52,7 +52,7 @@ TEST_F(FormatterTest, BeginLoadsNormalisesAndShowsTheInstruction) {
 
   Begin(state_, dialogue_);
 
-  EXPECT_EQ(state_.title, text::PathToUtf8(raw));
+  EXPECT_EQ(state_.title, platform::PathToUtf8(raw));
   EXPECT_EQ(state_.report.Text(), "alpha 599 015 \r\n 599 ok \r\nend ");
   EXPECT_EQ(dialogue_.messages, std::vector{text::Utf8ToCp1251(kInstructionMessage)});
 }
@@ -75,15 +75,15 @@ TEST_F(FormatterTest, AfterACabrilloLogSaveOffersAFileBesideItUntilTheNextBegin)
 
   Begin(state_, dialogue_);
   EXPECT_EQ(state_.report.Text(), Fixture("cabrillo/RA3ABC_qso.txt"));
-  EXPECT_EQ(state_.title, text::PathToUtf8(log));
+  EXPECT_EQ(state_.title, platform::PathToUtf8(log));
   Save(state_, dialogue_);
   // A second Begin finds no Cabrillo log any more: the pane and the offer go back to before.
   Begin(state_, dialogue_);
   Save(state_, dialogue_);
 
   EXPECT_EQ(dialogue_.save_presets,
-            (std::vector<std::string>{text::PathToUtf8(folder_ / "RA3ABC_qso.txt"),
-                                      text::PathToUtf8(log)}));
+            (std::vector<std::string>{platform::PathToUtf8(folder_ / "RA3ABC_qso.txt"),
+                                      platform::PathToUtf8(log)}));
   EXPECT_EQ(dialogue_.messages.size(), 2u);
   EXPECT_EQ(ReadBytes(log), original);
 }
@@ -117,13 +117,13 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
     std::string message;
   } cases[] = {
       {"missing", folder_ / "missing.txt",
-       "Cannot open file " + text::PathToUtf8(folder_ / "missing.txt")},
+       "Cannot open file " + platform::PathToUtf8(folder_ / "missing.txt")},
       {"too large", too_large, "Text exceeds memo capacity"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FormatterState state(kSmallCapacity);
-    text::ScriptedDialogue dialogue;
+    test_support::ScriptedDialogue dialogue;
     dialogue.files_to_open.push_back(c.file);
     dialogue.files_to_save.push_back(std::nullopt);
 
@@ -133,12 +133,12 @@ TEST_F(FormatterTest, FailedLoadLeavesThePathInTheTitleAndStopsBegin) {
     } catch (const text::Error& error) {
       EXPECT_EQ(error.what(), c.message);
     }
-    EXPECT_EQ(state.title, text::PathToUtf8(c.file));
+    EXPECT_EQ(state.title, platform::PathToUtf8(c.file));
     EXPECT_EQ(state.report.Text(), kInitialPane);
     EXPECT_TRUE(dialogue.messages.empty());
 
     Save(state, dialogue);  // cancelled: only the offered name matters here
-    EXPECT_EQ(dialogue.save_presets, std::vector{text::PathToUtf8(c.file)});
+    EXPECT_EQ(dialogue.save_presets, std::vector{platform::PathToUtf8(c.file)});
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(FormatterTest, SaveOffersTheTitleWritesTheBytesAndThenTakesThePath) {
 
   EXPECT_EQ(dialogue_.save_presets, std::vector{std::string(kWindowTitle)});
   EXPECT_EQ(ReadBytes(report), "a\nb \xc6\r\n");
-  EXPECT_EQ(state_.title, text::PathToUtf8(report));
+  EXPECT_EQ(state_.title, platform::PathToUtf8(report));
 }
 
 TEST_F(FormatterTest, SaveAfterBeginReplacesTheRawReport) {
@@ -162,7 +162,7 @@ TEST_F(FormatterTest, SaveAfterBeginReplacesTheRawReport) {
   Begin(state_, dialogue_);
   Save(state_, dialogue_);
 
-  EXPECT_EQ(dialogue_.save_presets, std::vector{text::PathToUtf8(raw)});
+  EXPECT_EQ(dialogue_.save_presets, std::vector{platform::PathToUtf8(raw)});
   EXPECT_EQ(ReadBytes(raw), "12 May ");
 }
 
@@ -177,7 +177,7 @@ TEST_F(FormatterTest, SaveCancelledOrFailedKeepsTheTitleAndWritesNothing) {
     Save(state_, dialogue_);
     ADD_FAILURE() << "Save did not fail";
   } catch (const text::Error& error) {
-    EXPECT_EQ(error.what(), "Cannot create file " + text::PathToUtf8(unreachable));
+    EXPECT_EQ(error.what(), "Cannot create file " + platform::PathToUtf8(unreachable));
   }
   EXPECT_EQ(state_.title, kWindowTitle);
   EXPECT_EQ(fs::directory_iterator(folder_), fs::directory_iterator());

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
+#include "program_shell/command_line.h"
 #include "qsotally/batch_arguments.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"
 #include "test_support/worked_example.h"
-#include "text/command_line.h"
 #include "text/cp1251.h"
-#include "text/path_text.h"
 
 namespace qsotally {
 namespace {
@@ -58,7 +58,7 @@ TEST(BatchArguments, RefusesIncompleteOrUnknownCommandLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW(ParseBatchArguments(c.arguments), text::UsageError);
+    EXPECT_THROW(ParseBatchArguments(c.arguments), program_shell::UsageError);
   }
 }
 
@@ -86,7 +86,7 @@ TEST_F(BatchProgramTest, ScoresIntoTheCurrentFolderAndPrintsTheSummaryLine) {
   std::filesystem::create_directory(work);
 
   const Outcome outcome = RunBatch(
-      work, {"--column", "3", "--call", "QQ9XX", "--zone", "12", text::PathToUtf8(report)});
+      work, {"--column", "3", "--call", "QQ9XX", "--zone", "12", platform::PathToUtf8(report)});
 
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, WorkedExample::SummaryLine() + "\n");
@@ -104,11 +104,11 @@ TEST_F(BatchProgramTest, CyrillicCallsignReachesTheFilesAndTheSummaryInUtf8) {
 
   const Outcome outcome =
       RunBatch(scratch_.path(), {"--column", "3", "--call", "ПЁС", "--zone", "12", "--out",
-                                 text::PathToUtf8(out), text::PathToUtf8(WriteReport())});
+                                 platform::PathToUtf8(out), platform::PathToUtf8(WriteReport())});
 
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "ПЁС" + WorkedExample::SummaryLine().substr(5) + "\n");
-  EXPECT_EQ(ReadBytes(out / text::Utf8ToPath("ПЁС_itog.cbr")),
+  EXPECT_EQ(ReadBytes(out / platform::Utf8ToPath("ПЁС_itog.cbr")),
             WorkedExample::Lines(WorkedExample::AnnotatedLines(), true) +
                 text::Utf8ToCp1251("ПЁС") + WorkedExample::SummaryLine().substr(5));
 }
@@ -135,7 +135,7 @@ TEST_F(BatchProgramTest, ErrorsGoToStandardErrorWithTheFilesWrittenSoFar) {
 
     const Outcome outcome = RunBatch(
         scratch_.path(), {"--column", c.column, "--call", c.callsign, "--zone", "12", "--out",
-                          text::PathToUtf8(out.path()), text::PathToUtf8(WriteReport())});
+                          platform::PathToUtf8(out.path()), platform::PathToUtf8(WriteReport())});
 
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "");
@@ -169,8 +169,8 @@ TEST_F(BatchProgramTest, ReadsTheReportInTheEncodingItsBytesTellOrTheOneNamed) {
                            "--zone",
                            "12",
                            "--out",
-                           text::PathToUtf8(out.path()),
-                           text::PathToUtf8(report)};
+                           platform::PathToUtf8(out.path()),
+                           platform::PathToUtf8(report)};
     arguments.insert(arguments.begin(), c.options.begin(), c.options.end());
 
     const Outcome outcome = RunBatch(scratch_.path(), arguments);
@@ -184,17 +184,17 @@ TEST_F(BatchProgramTest, AutoColumnScoresQsoLinesAndRefusesAnyOtherReport) {
   const std::filesystem::path qso_lines = test_support::FixturePath("cabrillo/RA3ABC_qso.txt");
   ScratchFolder out;
 
-  const Outcome suggested =
-      RunBatch(scratch_.path(), {"--column", "auto", "--call", "RA3ABC", "--zone", "16", "--out",
-                                 text::PathToUtf8(out.path()), text::PathToUtf8(qso_lines)});
+  const Outcome suggested = RunBatch(
+      scratch_.path(), {"--column", "auto", "--call", "RA3ABC", "--zone", "16", "--out",
+                        platform::PathToUtf8(out.path()), platform::PathToUtf8(qso_lines)});
   EXPECT_EQ(suggested.status, 0);
   EXPECT_EQ(suggested.err, "qsotally-batch: column 11\n");
   EXPECT_EQ(suggested.out, "RA3ABC   8  ball for QSO   3   zone  3  club          Itog:  48\n");
 
   ScratchFolder none;
-  const Outcome refused =
-      RunBatch(scratch_.path(), {"--column", "auto", "--call", "QQ9XX", "--zone", "12", "--out",
-                                 text::PathToUtf8(none.path()), text::PathToUtf8(WriteReport())});
+  const Outcome refused = RunBatch(
+      scratch_.path(), {"--column", "auto", "--call", "QQ9XX", "--zone", "12", "--out",
+                        platform::PathToUtf8(none.path()), platform::PathToUtf8(WriteReport())});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "No column of the received exchange can be suggested.\n");

@@ -22,9 +22,9 @@
 #include "desktop/screen_text.h"
 #include "test_support/desktop/modal_driver.h"
 #include "test_support/files.h"
+#include "test_support/scripted_dialogue.h"
 #include "test_support/worked_example.h"
 #include "text/cp1251.h"
-#include "text/scripted_dialogue.h"
 
 namespace qsotally {
 namespace {
@@ -88,7 +88,7 @@ class WindowTest : public ::testing::Test {
 
   ScratchFolder results;
   ScratchFolder reports;
-  text::ScriptedDialogue script;
+  test_support::ScriptedDialogue script;
 
  private:
   std::unique_ptr<CalculatorWindow> owned_;

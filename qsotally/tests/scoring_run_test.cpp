@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "test_support/files.h"
+#include "test_support/scripted_dialogue.h"
 #include "test_support/worked_example.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
-#include "text/path_text.h"
-#include "text/scripted_dialogue.h"
 
 namespace qsotally {
 namespace {
@@ -64,7 +64,7 @@ class ScoringRunTest : public ::testing::Test {
   std::filesystem::path folder_ = scratch_.path() / "drive_c";
   ResultFolder results_{folder_};
   CalculatorState state_;
-  text::ScriptedDialogue dialogue_;
+  test_support::ScriptedDialogue dialogue_;
 };
 
 const Names kWorkedExampleFiles = {"Ball_OSO.cbr", "QQ9XX_club.cbr", "QQ9XX_itog.cbr",
@@ -81,7 +81,7 @@ TEST_P(WorkedExampleTest, ShowsTheTotalsAndReplacesTheFourFilesByteForByte) {
 
   EXPECT_EQ(Run(report, {"3", "QQ9XX", "12"}), std::nullopt);
 
-  EXPECT_EQ(state_.title, text::PathToUtf8(report));
+  EXPECT_EQ(state_.title, platform::PathToUtf8(report));
   EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
   EXPECT_EQ(ResultNames(), kWorkedExampleFiles);
   EXPECT_EQ(Result("Ball_OSO.cbr"), WorkedExample::Detail(final_line_break));
@@ -204,7 +204,7 @@ TEST_F(ScoringRunTest, NamesTheFilesAfterTheCallsignAsTyped) {
     ScratchFolder folder;
     ResultFolder results(folder.path());
     CalculatorState state;
-    text::ScriptedDialogue dialogue;
+    test_support::ScriptedDialogue dialogue;
     dialogue.files_to_open = {WriteReport(WorkedExample::Report(true))};
     dialogue.answers = {"3", c.callsign, "12"};
 
@@ -238,7 +238,7 @@ TEST_P(EarlyStopTest, KeepsTheLoadedReportAndWritesNothing) {
 
   EXPECT_EQ(Run(report, GetParam().answers), GetParam().message);
 
-  EXPECT_EQ(state_.title, text::PathToUtf8(report));
+  EXPECT_EQ(state_.title, platform::PathToUtf8(report));
   EXPECT_EQ(Fields(), GetParam().fields);
   EXPECT_EQ(state_.report.Text(), WorkedExample::Report(true));
   EXPECT_EQ(state_.zones.Text(), "Memo2\r\n");
@@ -271,9 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScoringRunTest, ReportThatCannotBeOpenedChangesOnlyTheTitle) {
   const std::filesystem::path missing = scratch_.path() / "missing.txt";
 
-  EXPECT_EQ(Run(missing, {}), "Cannot open file " + text::PathToUtf8(missing));
+  EXPECT_EQ(Run(missing, {}), "Cannot open file " + platform::PathToUtf8(missing));
 
-  EXPECT_EQ(state_.title, text::PathToUtf8(missing));
+  EXPECT_EQ(state_.title, platform::PathToUtf8(missing));
   EXPECT_EQ(Fields(), (Names{"", "", "", "", ""}));
   EXPECT_EQ(state_.report.Text(), "Memo1\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_));
@@ -428,7 +428,7 @@ TEST_F(ScoringRunTest, SecondRunScoresTheReportThatAFailedOwnZoneLeft) {
 
   EXPECT_EQ(Run(std::nullopt, {"3", "QQ9XX", "12"}), std::nullopt);
 
-  EXPECT_EQ(state_.title, text::PathToUtf8(report));
+  EXPECT_EQ(state_.title, platform::PathToUtf8(report));
   EXPECT_EQ(Fields(), (Names{"17", "QQ9XX", "2", "2", "68"}));
   EXPECT_EQ(Result("QQ9XX_itog.cbr"), WorkedExample::Score());
 }

@@ -6,9 +6,9 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/path_text.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"
-#include "text/path_text.h"
 
 namespace test_support {
 namespace {
@@ -94,7 +94,7 @@ ProgramResult RunProgram(const std::filesystem::path& program,
   for (const std::string& argument : arguments) command_line += L" " + Quoted(Wide(argument));
   const std::optional<DWORD> status = ExitStatus(
       executable, command_line, folder, (streams / "out").c_str(), (streams / "err").c_str());
-  if (!status) return {-1, "", "cannot run " + text::PathToUtf8(executable)};
+  if (!status) return {-1, "", "cannot run " + platform::PathToUtf8(executable)};
   return {static_cast<int>(*status), ReadBytes(streams / "out"), ReadBytes(streams / "err")};
 }
 

@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
+#include "platform/path_text.h"
 #include "test_support/files.h"
 #include "test_support/plain_rules.h"
 #include "test_support/utf16.h"
 #include "text/cp1251.h"
 #include "text/encoding.h"
 #include "text/errors.h"
-#include "text/path_text.h"
 #include "text/text_file.h"
 
 namespace text {
@@ -38,7 +38,7 @@ class ScratchFile {
 
 std::string Read(const fs::path& file, std::optional<Encoding> encoding = std::nullopt,
                  std::size_t capacity = std::size_t{64} << 20) {
-  return ReadNormalisedText(file, PathToUtf8(file), capacity, encoding);
+  return ReadNormalisedText(file, platform::PathToUtf8(file), capacity, encoding);
 }
 
 const std::string kLe = "\xFF\xFE", kBe = "\xFE\xFF", kUtf8Mark = "\xEF\xBB\xBF";

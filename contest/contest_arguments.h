@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "text/encoding.h"
+
+namespace contest {
+
+// The own zone read from each log: the first two characters of this column of its first line.
+struct OwnZoneColumn {
+  std::int32_t column = 0;
+};
+
+// What qsotally-contest was asked to do. The answers are Windows-1251, as if typed at the
+// prompts; the paths are native.
+struct ContestArguments {
+  std::optional<std::string> column;                  // nothing: each log's suggested column
+  std::variant<std::string, OwnZoneColumn> own_zone;  // the same answer for every log, or read
+  unsigned jobs = 1;
+  std::optional<text::Encoding> encoding;  // nothing: told by each log's bytes
+  std::filesystem::path out;
+  std::vector<std::filesystem::path> logs;  // as given: files and folders
+};
+
+// The most threads --jobs may ask for.
+inline constexpr unsigned kMostJobs = 256;
+
+// `arguments` excludes the program name and are UTF-8; `cores` is the default for --jobs.
+// Throws program_shell::UsageError.
+ContestArguments ParseContestArguments(const std::vector<std::string>& arguments, unsigned cores);
+
+// What --help prints, and a wrong command line after its problem.
+extern const char* const kContestUsage;
+
+}  // namespace contest

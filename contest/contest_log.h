@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "qsotally/scoring_run.h"
+
+namespace contest {
+
+// What the standings keep of one log: a few short texts and numbers, whatever the log's size.
+struct ContestLog {
+  std::string log_file;       // the path as given, or folder/name (native)
+  std::string callsign;       // Windows-1251: CALLSIGN:, or else the file's name without extension
+  std::string category;       // Windows-1251 (LogHeader)
+  std::string claimed_score;  // digits (LogHeader)
+  std::string folder;         // native: the folder of its result files inside DIR
+  struct Scored {
+    qsotally::ScoreTotals totals;
+    std::int64_t qso_lines = 0;  // the report lines scored
+  };
+  std::optional<Scored> scored;    // nothing when it failed
+  std::string error;               // UTF-8, with the error box's full stop; empty when scored
+  bool repeated_callsign = false;  // an earlier log has the callsign, without case
+};
+
+}  // namespace contest

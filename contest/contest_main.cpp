@@ -1,0 +1,68 @@
+// qsotally-contest: every log of a contest scored, each on its own, and the standings.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "contest/contest_arguments.h"
+#include "contest/contest_run.h"
+#include "contest/log_files.h"
+#include "contest/standings.h"
+#include "contest/standings_csv.h"
+#include "contest/standings_folder.h"
+#include "contest/standings_page.h"
+#include "platform/path_text.h"
+#include "program_shell/command_line.h"
+#include "text/text_file.h"
+
+namespace {
+
+// The logs' own files reach the disk before the standings that name them, so that standings
+// on disk never list a file that a crash could still lose.
+void WriteStandings(const std::filesystem::path& out,
+                    const std::vector<contest::ContestLog>& logs) {
+  text::SyncFileSystem(out);
+  const auto save = [&](std::string_view name, const auto& write_standings) {
+    const std::filesystem::path file = out / name;
+    text::WriteFileReplacing(
+        file, platform::PathToUtf8(file),
+        [&](const text::ByteSink& sink) { write_standings(logs, sink); },
+        text::Durability::kSyncLater);
+  };
+  // standings.csv last: it marks a complete run for the next one, which replaces it.
+  save(contest::kStandingsPageName, contest::WriteStandingsPage);
+  save(contest::kStandingsCsvName, contest::WriteStandingsCsv);
+  text::SyncFileSystem(out);
+}
+
+// Scores every log and writes the standings; 0 when every log scored, 1 when one failed.
+int RunContest(const contest::ContestArguments& arguments) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<std::filesystem::path> files = contest::LogFilesOf(arguments.logs);
+  if (files.empty()) throw program_shell::UsageError("the LOG folders hold no file");
+  const std::vector<std::string> taken = contest::PrepareStandingsFolder(arguments.out);
+
+  contest::ProgressBar progress(stderr, files.size());
+  std::vector<contest::ContestLog> logs = contest::ScoreContest(files, arguments, taken, progress);
+  contest::MarkRepeatedCallsigns(logs);
+  WriteStandings(arguments.out, logs);
+
+  const auto failed = static_cast<std::size_t>(std::count_if(
+      logs.begin(), logs.end(), [](const auto& log) { return !log.scored.has_value(); }));
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  std::printf("logs scored: %zu, failed: %zu, seconds: %.2f\n", logs.size() - failed, failed,
+              seconds.count());
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return program_shell::RunCommandLineTool("qsotally-contest", contest::kContestUsage, argc, argv,
+                                           [](const std::vector<std::string>& arguments) {
+                                             return RunContest(contest::ParseContestArguments(
+                                                 arguments, std::thread::hardware_concurrency()));
+                                           });
+}

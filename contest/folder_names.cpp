@@ -1,0 +1,40 @@
+#include "contest/folder_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "qsotally/result_folder.h"
+#include "text/cp1251.h"
+
+namespace contest {
+namespace {
+
+bool IsReservedByWindows(std::string_view name) {
+  static constexpr std::array<std::string_view, 22> kReserved = {
+      "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+      "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+  const std::string stem = text::UpperCase(name.substr(0, name.find('.')));
+  return std::find(kReserved.begin(), kReserved.end(), stem) != kReserved.end();
+}
+
+bool IsOnlyFullStops(std::string_view name) {
+  return name.find_first_not_of('.') == std::string_view::npos;
+}
+
+}  // namespace
+
+FolderNames::FolderNames(const std::vector<std::string>& taken) {
+  for (const std::string& name : taken) taken_.insert(text::UpperCase(text::Utf8ToCp1251(name)));
+}
+
+std::string FolderNames::Claim(std::string_view callsign) {
+  std::string base = qsotally::SafeFileName(callsign);
+  if (IsReservedByWindows(base) || IsOnlyFullStops(base)) base.insert(0, "_");
+  std::string name = base;
+  for (int repeat = 2; !taken_.insert(text::UpperCase(name)).second; ++repeat) {
+    name = base + "~" + std::to_string(repeat);
+  }
+  return text::Cp1251ToUtf8(name);
+}
+
+}  // namespace contest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contest/contest_log.h"
+
+namespace contest {
+
+// The standings table, which the CSV file and the page show alike.
+
+struct StandingsColumn {
+  std::string_view name;
+  bool number;  // a number, or else a text
+};
+inline constexpr std::array<StandingsColumn, 13> kStandingsColumns = {{
+    {"rank", true},
+    {"callsign", false},
+    {"category", false},
+    {"log file", false},
+    {"folder", false},
+    {"QSO lines", true},
+    {"QSO points", true},
+    {"zones", true},
+    {"clubs", true},
+    {"score", true},
+    {"claimed score", true},
+    {"difference", true},
+    {"status", false},
+}};
+using StandingsRow = std::array<std::string, kStandingsColumns.size()>;
+
+// Sets repeated_callsign on each log (in the order of the logs) whose callsign an earlier one
+// has, compared without case.
+void MarkRepeatedCallsigns(std::vector<ContestLog>& logs);
+
+struct Placing {
+  const ContestLog* log = nullptr;
+  std::optional<std::int64_t> rank;  // nothing for a failed log
+};
+
+// The logs (in the order of the logs) in the order of the standings: the scored ones by
+// score, highest first, then by callsign; equal scores share a rank (1, 2, 2, 4). The failed
+// ones come last, by log file.
+std::vector<Placing> Standings(const std::vector<const ContestLog*>& logs);
+std::vector<Placing> Standings(const std::vector<ContestLog>& logs);
+
+// The cells of a placing's row, UTF-8. A failed log shows its callsign, category, log file,
+// folder and its error as the status; its rank and numbers are empty.
+StandingsRow RowOf(const Placing& placing);
+
+// Whether the log was scored with a claimed score, and the two differ.
+bool ScoreDiffersFromClaim(const ContestLog& log);
+
+}  // namespace contest

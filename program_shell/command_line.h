@@ -1,0 +1,63 @@
+#pragma once
+
+// One form for every program's command line: --help and --version, wrong command lines and
+// errors, the same in the batch tools and, for --help and --version, in the windows.
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/encoding.h"
+
+namespace program_shell {
+
+// A command line that does not say what to do; what() tells what is wrong.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The answer to the first --help or --version among `arguments` (UTF-8, without the
+// program's name; "--" ends the options): the usage, or the program's name and version on
+// one line. Nothing when neither is there.
+std::optional<std::string> HelpOrVersion(const std::vector<std::string>& arguments,
+                                         std::string_view program, std::string_view usage);
+
+// A command line taken apart: the value of each option given (by its name, "--zone") and the
+// operands in their order. Texts are as given, UTF-8.
+struct ScannedArguments {
+  std::map<std::string, std::string, std::less<>> values;
+  std::vector<std::string> operands;
+};
+
+// `arguments` excludes the program name; "--" ends the options. Each of `value_options` takes
+// the next argument as its value whatever it looks like, so "--zone -5" works. Throws
+// UsageError for an unknown option, an option given twice and a value missing.
+ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
+                               std::initializer_list<std::string_view> value_options);
+
+// The value of an option that must be given, in Windows-1251 as an answer typed at a prompt.
+// Throws UsageError "<option> is missing".
+std::string RequiredAnswer(const ScannedArguments& scanned, std::string_view option);
+
+// The encoding an --encoding option names; throws UsageError, listing the names, for one we
+// do not know.
+text::Encoding EncodingArgument(std::string_view name);
+// The encoding --encoding names among the scanned arguments; nothing when it is not given.
+std::optional<text::Encoding> EncodingOption(const ScannedArguments& scanned);
+
+// The main of a command-line tool. Answers --help and --version, and otherwise gives the
+// status that `body` gives for the arguments. A UsageError from `body` prints
+// "<program>: <problem>" and the usage to standard error and gives 2; a text::Error prints its
+// message with the error box's full stop to standard error and gives 1.
+// The arguments reach `body` in UTF-8, and what the tool writes goes out as UTF-8 bytes, on
+// every system (text/console.h).
+int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,
+                       const std::function<int(const std::vector<std::string>&)>& body);
+
+}  // namespace program_shell
