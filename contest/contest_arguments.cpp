@@ -14,7 +14,8 @@ namespace contest {
 
 const char* const kContestUsage =
     "Usage: qsotally-contest (--column N | --column auto) (--zone N | --zone-column N)\n"
-    "                        [--jobs N] [--encoding NAME] --out DIR LOG...\n"
+    "                        [--cross-check [--minutes N]] [--jobs N] [--encoding NAME]\n"
+    "                        --out DIR LOG...\n"
     "  or:  qsotally-contest --help | --version\n"
     "Scores every LOG of a contest, each on its own, as qsotally-batch scores a report, and\n"
     "writes the standings of all of them into DIR as standings.csv and standings.html.\n"
@@ -26,6 +27,12 @@ const char* const kContestUsage =
     "  --zone N         the own zone of every log\n"
     "  --zone-column N  each log's own zone: the first two characters of column N of its\n"
     "                   first QSO: line (of its first line that is not empty, for a report)\n"
+    "  --cross-check    check the Cabrillo logs against each other first: each log is scored\n"
+    "                   without its contacts that are not in the other station's log or\n"
+    "                   hold a call or exchange copied wrong; writes DIR/crosscheck.csv and\n"
+    "                   a check report per log\n"
+    "  --minutes N      how far two logs' clocks may differ for one contact (0 to 1440;\n"
+    "                   default 5)\n"
     "  --jobs N         logs scored at once (1 to 256; default: the number of cores)\n"
     "  --encoding NAME  the encoding of every log: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"
     "                   UTF-16LE or UTF-16BE (default: told by each log's bytes)\n"
@@ -62,24 +69,44 @@ std::variant<std::string, OwnZoneColumn> OwnZoneOption(
   throw program_shell::UsageError("--zone or --zone-column is missing");
 }
 
+// A whole number from `least` to `most`, written in plain digits.
+template <typename Number>
+Number BoundedNumber(const program_shell::ScannedArguments& scanned, std::string_view option,
+                     Number least, Number most) {
+  const std::string& value = scanned.values.find(option)->second;
+  Number number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < least ||
+      number > most) {
+    throw program_shell::UsageError(std::string(option) + " needs a whole number from " +
+                                    std::to_string(least) + " to " + std::to_string(most));
+  }
+  return number;
+}
+
+std::optional<int> CrossCheckMinutes(const program_shell::ScannedArguments& scanned) {
+  const bool minutes = scanned.values.contains("--minutes");
+  if (!scanned.flags.contains("--cross-check")) {
+    if (minutes) throw program_shell::UsageError("--minutes needs --cross-check");
+    return std::nullopt;
+  }
+  if (!minutes) return kDefaultCrossCheckMinutes;
+  return BoundedNumber(scanned, "--minutes", 0, kMostCrossCheckMinutes);
+}
+
 unsigned JobsOption(const program_shell::ScannedArguments& scanned, unsigned cores) {
   const auto given = scanned.values.find("--jobs");
   if (given == scanned.values.end()) return std::clamp(cores, 1u, kMostJobs);
-  const std::string& value = given->second;
-  unsigned jobs = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
-  if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs) {
-    throw program_shell::UsageError("--jobs needs a whole number from 1 to " +
-                                    std::to_string(kMostJobs));
-  }
-  return jobs;
+  return BoundedNumber(scanned, "--jobs", 1u, kMostJobs);
 }
 
 }  // namespace
 
 ContestArguments ParseContestArguments(const std::vector<std::string>& arguments, unsigned cores) {
   const program_shell::ScannedArguments given = program_shell::ScanArguments(
-      arguments, {"--column", "--zone", "--zone-column", "--jobs", "--encoding", "--out"});
+      arguments,
+      {"--column", "--zone", "--zone-column", "--jobs", "--encoding", "--out", "--minutes"},
+      {"--cross-check"});
 
   ContestArguments parsed;
   if (program_shell::RequiredAnswer(given, "--column") != "auto") {
@@ -87,6 +114,7 @@ ContestArguments ParseContestArguments(const std::vector<std::string>& arguments
   }
   parsed.own_zone = OwnZoneOption(given);
   parsed.jobs = JobsOption(given, cores);
+  parsed.cross_check_minutes = CrossCheckMinutes(given);
   parsed.encoding = program_shell::EncodingOption(given);
   const auto out = given.values.find("--out");
   if (out == given.values.end()) throw program_shell::UsageError("--out is missing");

@@ -25,7 +25,14 @@ struct ContestArguments {
   std::optional<text::Encoding> encoding;  // nothing: told by each log's bytes
   std::filesystem::path out;
   std::vector<std::filesystem::path> logs;  // as given: files and folders
+  // With --cross-check: how many minutes two logs' clocks may differ for one contact;
+  // nothing: every log is scored as its author sent it.
+  std::optional<int> cross_check_minutes;
 };
+
+// --minutes when --cross-check is given without it, and the most it may be.
+inline constexpr int kDefaultCrossCheckMinutes = 5;
+inline constexpr int kMostCrossCheckMinutes = 1440;
 
 // The most threads --jobs may ask for.
 inline constexpr unsigned kMostJobs = 256;

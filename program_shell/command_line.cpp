@@ -22,7 +22,8 @@ std::optional<std::string> HelpOrVersion(const std::vector<std::string>& argumen
 }
 
 ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
-                               std::initializer_list<std::string_view> value_options) {
+                               std::initializer_list<std::string_view> value_options,
+                               std::initializer_list<std::string_view> flag_options) {
   ScannedArguments scanned;
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -33,6 +34,10 @@ ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
     }
     if (argument == "--") {
       options_ended = true;
+      continue;
+    }
+    if (std::find(flag_options.begin(), flag_options.end(), argument) != flag_options.end()) {
+      if (!scanned.flags.insert(argument).second) throw UsageError(argument + " given twice");
       continue;
     }
     if (std::find(value_options.begin(), value_options.end(), argument) == value_options.end()) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,14 +33,17 @@ std::optional<std::string> HelpOrVersion(const std::vector<std::string>& argumen
 // operands in their order. Texts are as given, UTF-8.
 struct ScannedArguments {
   std::map<std::string, std::string, std::less<>> values;
+  std::set<std::string, std::less<>> flags;  // the options given that take no value
   std::vector<std::string> operands;
 };
 
 // `arguments` excludes the program name; "--" ends the options. Each of `value_options` takes
 // the next argument as its value whatever it looks like, so "--zone -5" works. Throws
-// UsageError for an unknown option, an option given twice and a value missing.
+// UsageError for an unknown option, an option given twice and a value missing. Each of
+// `flag_options` stands alone.
 ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
-                               std::initializer_list<std::string_view> value_options);
+                               std::initializer_list<std::string_view> value_options,
+                               std::initializer_list<std::string_view> flag_options = {});
 
 // The value of an option that must be given, in Windows-1251 as an answer typed at a prompt.
 // Throws UsageError "<option> is missing".

@@ -27,6 +27,24 @@ TEST(ContestArguments, TakesTheAnswersTheOptionsAndEveryLog) {
   EXPECT_EQ(given.encoding, text::Encoding::kUtf8);
   EXPECT_EQ(given.out, "results");
   EXPECT_EQ(given.logs, (std::vector<std::filesystem::path>{"logs", "--odd.log"}));
+  EXPECT_EQ(given.cross_check_minutes, std::nullopt);
+}
+
+TEST(ContestArguments, CrossCheckWithItsWindowOrTheDefault) {
+  const Arguments good = {"--column", "3", "--zone", "1", "--out", "o", "a.log"};
+  const struct {
+    Arguments more;
+    int minutes;
+  } cases[] = {
+      {{"--cross-check"}, 5},
+      {{"--minutes", "0", "--cross-check"}, 0},
+      {{"--cross-check", "--minutes", "1440"}, 1440},
+  };
+  for (const auto& c : cases) {
+    Arguments arguments = good;
+    arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+    EXPECT_EQ(Parsed(arguments).cross_check_minutes, c.minutes);
+  }
 }
 
 TEST(ContestArguments, AutoColumnZoneColumnAndTheCoresByDefault) {
@@ -65,6 +83,11 @@ TEST(ContestArguments, RefusesWrongCommandLines) {
       {"unknown encoding", with({"--encoding", "latin-1", "a.log"})},
       {"unknown option", with({"--call", "Q", "a.log"})},
       {"option twice", with({"--out", "p", "a.log"})},
+      {"cross-check twice", with({"--cross-check", "--cross-check", "a.log"})},
+      {"minutes without cross-check", with({"--minutes", "5", "a.log"})},
+      {"minutes past the most", with({"--cross-check", "--minutes", "1441", "a.log"})},
+      {"minutes below 0", with({"--cross-check", "--minutes", "-1", "a.log"})},
+      {"minutes not a number", with({"--cross-check", "--minutes", "5m", "a.log"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
