@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "platform/large_buffer.h"
+#include "qsotally/distinct_texts.h"
 #include "qsotally/exact_arithmetic.h"
 
 namespace qsotally {
@@ -31,10 +31,11 @@ std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
 void BlankOutDuplicates(text::LineDocument& pane) {
   std::string kept;
   platform::ReserveLarge(kept, pane.TextLength() + kRepeatPlaceholder.size() * pane.CountLines());
-  // Views into the pane's text, which stays as it is until the new text is complete.
-  std::unordered_set<std::string_view> seen;
+  DistinctTexts seen;
   pane.ForEachLine([&](std::string_view line, bool line_break_follows) {
-    kept += seen.insert(line).second ? line : kRepeatPlaceholder;
+    const std::size_t seen_before = seen.size();
+    seen.Number(line);
+    kept += seen.size() > seen_before ? line : kRepeatPlaceholder;
     if (line_break_follows) kept += "\r\n";
   });
   pane.AdoptText(std::move(kept));

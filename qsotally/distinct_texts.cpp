@@ -1,0 +1,98 @@
+#include "qsotally/distinct_texts.h"
+
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+
+namespace qsotally {
+namespace {
+
+constexpr std::uint64_t kOddMultiplier = 0x9E3779B97F4A7C15u;
+constexpr std::size_t kSmallestTable = 16;
+// Half of the largest table whose slot a 32-bit hash can name.
+constexpr std::size_t kMostTexts = std::size_t{1} << 31;
+
+std::uint64_t Load8(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+std::uint64_t Load4(const char* bytes) {
+  std::uint32_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Up to eight bytes as one word that holds every one of them, read without a byte loop.
+std::uint64_t ShortWord(const char* bytes, std::size_t length) {
+  if (length >= 4) return (Load4(bytes + length - 4) << 32) | Load4(bytes);
+  if (length == 0) return 0;
+  const auto byte = [bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  return byte(0) | (std::uint64_t{byte(length / 2)} << 8) | (std::uint64_t{byte(length - 1)} << 16);
+}
+
+// A multiplication carries every bit of the word into the top bits, which place a text in the
+// table; folding the top half down lets the next word's multiplication carry them on too.
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * kOddMultiplier;
+  return hash ^ (hash >> 32);
+}
+
+}  // namespace
+
+std::uint64_t TextHash(std::string_view text) {
+  const char* bytes = text.data();
+  const std::size_t length = text.size();
+  std::uint64_t hash = length * kOddMultiplier;
+  if (length <= 8) return Mix(hash, ShortWord(bytes, length));
+  for (std::size_t at = 0; at + 8 < length; at += 8) hash = Mix(hash, Load8(bytes + at));
+  // The last eight bytes, some of them read before.
+  return Mix(hash, Load8(bytes + length - 8));
+}
+
+DistinctTexts::DistinctTexts(TextHashFunction hash)
+    : hash_(hash),
+      slots_(kSmallestTable, Slot{0, 0}),
+      shift_(32 - std::countr_zero(kSmallestTable)) {}
+
+std::uint32_t DistinctTexts::Number(std::string_view text) {
+  const auto hash_top = static_cast<std::uint32_t>(hash_(text) >> 32);
+  const std::size_t last_slot = slots_.size() - 1;
+  std::size_t at = Home(hash_top);
+  for (; slots_[at].number_after != 0; at = (at + 1) & last_slot) {
+    const Slot& slot = slots_[at];
+    if (slot.hash_top == hash_top && Text(slot.number_after - 1) == text) {
+      return slot.number_after - 1;
+    }
+  }
+  if (size() >= kMostTexts) throw std::length_error("more distinct texts than slots");
+  const auto number = static_cast<std::uint32_t>(size());
+  bytes_ += text;
+  ends_.push_back(bytes_.size());
+  slots_[at] = {hash_top, number + 1};
+  if (2 * size() > slots_.size()) Grow();
+  return number;
+}
+
+std::string_view DistinctTexts::Text(std::uint32_t number) const {
+  const std::size_t start = number == 0 ? 0 : ends_[number - 1];
+  return {bytes_.data() + start, ends_[number] - start};
+}
+
+// The slots move to a table twice the size, each placed by the hash bits it keeps: no text is
+// hashed again.
+void DistinctTexts::Grow() {
+  std::vector<Slot> old_slots(2 * slots_.size(), Slot{0, 0});
+  old_slots.swap(slots_);
+  --shift_;
+  const std::size_t last_slot = slots_.size() - 1;
+  for (const Slot& slot : old_slots) {
+    if (slot.number_after == 0) continue;
+    std::size_t at = Home(slot.hash_top);
+    while (slots_[at].number_after != 0) at = (at + 1) & last_slot;
+    slots_[at] = slot;
+  }
+}
+
+}  // namespace qsotally
