@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "contest/cross_check.h"
 #include "qsotally/scoring_run.h"
 
 namespace contest {
@@ -22,6 +23,15 @@ struct ContestLog {
   std::optional<Scored> scored;    // nothing when it failed
   std::string error;               // UTF-8, with the error box's full stop; empty when scored
   bool repeated_callsign = false;  // an earlier log has the callsign, without case
+  // For a log that took part in the cross-check: the score of its whole report (nothing when
+  // that run failed), how many of its QSO lines have each status, and its check page (native,
+  // inside DIR).
+  struct Check {
+    std::optional<qsotally::ScoreTotals> before;
+    StatusCounts counts{};
+    std::string page;
+  };
+  std::optional<Check> check;
 };
 
 }  // namespace contest

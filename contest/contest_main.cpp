@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "contest/checked_contest.h"
 #include "contest/contest_arguments.h"
 #include "contest/contest_run.h"
 #include "contest/log_files.h"
@@ -21,14 +22,14 @@ namespace {
 
 // The logs' own files reach the disk before the standings that name them, so that standings
 // on disk never list a file that a crash could still lose.
-void WriteStandings(const std::filesystem::path& out,
-                    const std::vector<contest::ContestLog>& logs) {
+void WriteStandings(const std::filesystem::path& out, const std::vector<contest::ContestLog>& logs,
+                    bool cross_checked) {
   text::SyncFileSystem(out);
   const auto save = [&](std::string_view name, const auto& write_standings) {
     const std::filesystem::path file = out / name;
     text::WriteFileReplacing(
         file, platform::PathToUtf8(file),
-        [&](const text::ByteSink& sink) { write_standings(logs, sink); },
+        [&](const text::ByteSink& sink) { write_standings(logs, cross_checked, sink); },
         text::Durability::kSyncLater);
   };
   // standings.csv last: it marks a complete run for the next one, which replaces it.
@@ -45,9 +46,12 @@ int RunContest(const contest::ContestArguments& arguments) {
   const std::vector<std::string> taken = contest::PrepareStandingsFolder(arguments.out);
 
   contest::ProgressBar progress(stderr, files.size());
-  std::vector<contest::ContestLog> logs = contest::ScoreContest(files, arguments, taken, progress);
+  const bool cross_checked = arguments.cross_check_minutes.has_value();
+  std::vector<contest::ContestLog> logs =
+      cross_checked ? contest::ScoreCheckedContest(files, arguments, taken, progress)
+                    : contest::ScoreContest(files, arguments, taken, progress);
   contest::MarkRepeatedCallsigns(logs);
-  WriteStandings(arguments.out, logs);
+  WriteStandings(arguments.out, logs, cross_checked);
 
   const auto failed = static_cast<std::size_t>(std::count_if(
       logs.begin(), logs.end(), [](const auto& log) { return !log.scored.has_value(); }));

@@ -10,7 +10,6 @@
 #include "program_shell/conventions.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/column_suggestion.h"
-#include "qsotally/scoring_run.h"
 #include "text/cabrillo.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
@@ -18,13 +17,6 @@
 
 namespace contest {
 namespace {
-
-// A Cabrillo log becomes what the formatter's Begin makes of it; any other file is already a
-// formatted report, as qsotally-batch takes it.
-std::string PreparedReport(std::string loaded) {
-  if (!text::IsCabrilloLog(loaded)) return loaded;
-  return formatting::FormatReport(std::move(loaded)).text;
-}
 
 // The own-zone answer: the one given, or the first two characters of the column of the
 // report's first line that is not empty (for a Cabrillo log, its first QSO line).
@@ -39,48 +31,67 @@ std::string OwnZoneAnswer(const text::LineDocument& report,
   return "";
 }
 
-ContestLog::Scored Score(std::string loaded, const std::string& callsign,
-                         const ContestArguments& arguments, const std::filesystem::path& folder) {
-  qsotally::CalculatorState state;
-  state.report.SetText(PreparedReport(std::move(loaded)));
-  const qsotally::ScoringAnswers answers{qsotally::ColumnAnswer(state.report, arguments.column),
-                                         callsign, OwnZoneAnswer(state.report, arguments.own_zone)};
-  ContestLog::Scored scored;
-  scored.totals =
-      qsotally::ScoreAnswered(state, answers,
-                              qsotally::ResultFolder(folder, qsotally::UnsafeNames::kMadeSafe,
-                                                     text::Durability::kSyncLater));
-  scored.qso_lines = state.report.LineCount() - 1;  // all but the summary line
-  return scored;
-}
-
 }  // namespace
 
-ContestLog ScoreLog(const std::filesystem::path& file, const ContestArguments& arguments,
-                    const FolderClaim& claim_folder) {
-  ContestLog log;
+LoadedLog LoadLog(const std::filesystem::path& file, const ContestArguments& arguments) {
+  LoadedLog loaded;
+  ContestLog& log = loaded.log;
   log.log_file = platform::PathToUtf8(file);
-  std::optional<std::string> loaded;
   try {
-    loaded = text::ReadNormalisedText(file, log.log_file, text::LineDocument::kCapacity,
-                                      arguments.encoding);
+    loaded.text = text::ReadNormalisedText(file, log.log_file, text::LineDocument::kCapacity,
+                                           arguments.encoding);
   } catch (const text::Error& error) {
     log.error = program_shell::WithFullStop(error.what());
   }
-  const LogHeader header = loaded ? ReadLogHeader(*loaded) : LogHeader{};
+  const LogHeader header = loaded.text ? ReadLogHeader(*loaded.text) : LogHeader{};
   log.callsign = header.callsign.empty() ? text::Utf8ToCp1251(platform::PathToUtf8(file.stem()))
                                          : header.callsign;
   log.category = header.category;
   log.claimed_score = header.claimed_score;
+  return loaded;
+}
+
+std::string PreparedReport(std::string loaded) {
+  if (!text::IsCabrilloLog(loaded)) return loaded;
+  return formatting::FormatReport(std::move(loaded)).text;
+}
+
+qsotally::ScoringAnswers AnswersFor(const text::LineDocument& report, const std::string& callsign,
+                                    const ContestArguments& arguments) {
+  return {qsotally::ColumnAnswer(report, arguments.column), callsign,
+          OwnZoneAnswer(report, arguments.own_zone)};
+}
+
+ContestLog::Scored ScoreReport(qsotally::CalculatorState& state,
+                               const qsotally::ScoringAnswers& answers,
+                               const qsotally::ResultFolder& results) {
+  ContestLog::Scored scored;
+  scored.totals = qsotally::ScoreAnswered(state, answers, results);
+  scored.qso_lines = state.report.LineCount() - 1;  // all but the summary line
+  return scored;
+}
+
+qsotally::ResultFolder LogResultFolder(const ContestArguments& arguments,
+                                       const std::string& folder) {
+  return qsotally::ResultFolder(arguments.out / platform::Utf8ToPath(folder),
+                                qsotally::UnsafeNames::kMadeSafe, text::Durability::kSyncLater);
+}
+
+ContestLog ScoreLog(const std::filesystem::path& file, const ContestArguments& arguments,
+                    const FolderClaim& claim_folder) {
+  LoadedLog loaded = LoadLog(file, arguments);
+  ContestLog& log = loaded.log;
   log.folder = claim_folder(log.callsign);
-  if (!loaded) return log;
+  if (!loaded.text) return std::move(log);
   try {
-    log.scored = Score(std::move(*loaded), log.callsign, arguments,
-                       arguments.out / platform::Utf8ToPath(log.folder));
+    qsotally::CalculatorState state;
+    state.report.AdoptText(PreparedReport(std::move(*loaded.text)));
+    log.scored = ScoreReport(state, AnswersFor(state.report, log.callsign, arguments),
+                             LogResultFolder(arguments, log.folder));
   } catch (const text::Error& error) {
     log.error = program_shell::WithFullStop(error.what());
   }
-  return log;
+  return std::move(log);
 }
 
 }  // namespace contest

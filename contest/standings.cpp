@@ -77,32 +77,50 @@ std::vector<Placing> Standings(const std::vector<ContestLog>& logs) {
   return Standings(all);
 }
 
-StandingsRow RowOf(const Placing& placing) {
+std::span<const StandingsColumn> StandingsColumns(bool cross_checked) {
+  return std::span(kStandingsColumns)
+      .first(cross_checked ? kStandingsColumns.size() : kColumnsWithoutCheck);
+}
+
+StandingsRow RowOf(const Placing& placing, bool cross_checked) {
   const ContestLog& log = *placing.log;
   std::string callsign = text::Cp1251ToUtf8(log.callsign);
   std::string category = text::Cp1251ToUtf8(log.category);
   std::string log_file = text::WithValidUtf8(log.log_file);
   std::string folder = text::WithValidUtf8(log.folder);
   std::string status = StatusOf(log);
+  StandingsRow row;
   if (!log.scored) {
-    return {"", callsign, category, log_file, folder, "", "", "", "", "", "", "", status};
+    row = {"", callsign, category, log_file, folder, "", "", "", "", "", "", "", status};
+  } else {
+    const qsotally::ScoreTotals& totals = log.scored->totals;
+    std::string difference =
+        log.claimed_score.empty() ? "" : Difference(totals.total_score, log.claimed_score);
+    row = {text::IntToStr(*placing.rank),
+           callsign,
+           category,
+           log_file,
+           folder,
+           text::IntToStr(log.scored->qso_lines),
+           text::IntToStr(totals.total_points),
+           text::IntToStr(totals.zones),
+           text::IntToStr(totals.clubs),
+           text::IntToStr(totals.total_score),
+           log.claimed_score,
+           difference,
+           status};
   }
-  const qsotally::ScoreTotals& totals = log.scored->totals;
-  std::string difference =
-      log.claimed_score.empty() ? "" : Difference(totals.total_score, log.claimed_score);
-  return {text::IntToStr(*placing.rank),
-          callsign,
-          category,
-          log_file,
-          folder,
-          text::IntToStr(log.scored->qso_lines),
-          text::IntToStr(totals.total_points),
-          text::IntToStr(totals.zones),
-          text::IntToStr(totals.clubs),
-          text::IntToStr(totals.total_score),
-          log.claimed_score,
-          difference,
-          status};
+  if (!cross_checked) return row;
+  if (!log.check) {
+    row.resize(kStandingsColumns.size());
+    return row;
+  }
+  row.push_back(log.check->before ? text::IntToStr(log.check->before->total_score) : "");
+  // The counts of every status but ok, in the order of the columns.
+  for (std::size_t counted = 1; counted < kCheckStatusCount; ++counted) {
+    row.push_back(text::IntToStr(std::int64_t(log.check->counts[counted])));
+  }
+  return row;
 }
 
 bool ScoreDiffersFromClaim(const ContestLog& log) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,14 @@
 
 namespace contest {
 
-// The standings table, which the CSV file and the page show alike.
+// The standings table, which the CSV file and the page show alike: 13 columns, and 7 more
+// after a cross-check.
 
 struct StandingsColumn {
   std::string_view name;
   bool number;  // a number, or else a text
 };
-inline constexpr std::array<StandingsColumn, 13> kStandingsColumns = {{
+inline constexpr std::array<StandingsColumn, 20> kStandingsColumns = {{
     {"rank", true},
     {"callsign", false},
     {"category", false},
@@ -31,8 +33,17 @@ inline constexpr std::array<StandingsColumn, 13> kStandingsColumns = {{
     {"claimed score", true},
     {"difference", true},
     {"status", false},
+    {"score before check", true},
+    {"not in log", true},
+    {"busted call", true},
+    {"busted exchange", true},
+    {"unique", true},
+    {"no log", true},
+    {"unchecked", true},
 }};
-using StandingsRow = std::array<std::string, kStandingsColumns.size()>;
+inline constexpr std::size_t kColumnsWithoutCheck = 13;
+std::span<const StandingsColumn> StandingsColumns(bool cross_checked);
+using StandingsRow = std::vector<std::string>;
 
 // Sets repeated_callsign on each log (in the order of the logs) whose callsign an earlier one
 // has, compared without case.
@@ -49,9 +60,10 @@ struct Placing {
 std::vector<Placing> Standings(const std::vector<const ContestLog*>& logs);
 std::vector<Placing> Standings(const std::vector<ContestLog>& logs);
 
-// The cells of a placing's row, UTF-8. A failed log shows its callsign, category, log file,
-// folder and its error as the status; its rank and numbers are empty.
-StandingsRow RowOf(const Placing& placing);
+// The cells of a placing's row, UTF-8, with the check's columns when `cross_checked`. A failed
+// log shows its callsign, category, log file, folder and its error as the status; its rank and
+// numbers are empty. A log that took no part in the check has its check columns empty.
+StandingsRow RowOf(const Placing& placing, bool cross_checked);
 
 // Whether the log was scored with a claimed score, and the two differ.
 bool ScoreDiffersFromClaim(const ContestLog& log);

@@ -61,6 +61,7 @@ void RemoveEarlierRun(const std::filesystem::path& dir, const std::vector<std::s
       Remove(dir / platform::Utf8ToPath(folder));
     }
   }
+  Remove(dir / kCrossCheckCsvName);
   Remove(dir / kStandingsPageName);
   // The last to go: should the removal stop half way, the next run still finds the run.
   Remove(dir / kStandingsCsvName);
@@ -92,6 +93,7 @@ std::vector<std::string> PrepareStandingsFolder(const std::filesystem::path& dir
   }
   names.emplace_back(kStandingsCsvName);
   names.emplace_back(kStandingsPageName);
+  names.emplace_back(kCrossCheckCsvName);
   return names;
 }
 

@@ -9,13 +9,13 @@ namespace contest {
 
 inline constexpr std::string_view kStandingsCsvName = "standings.csv";
 inline constexpr std::string_view kStandingsPageName = "standings.html";
+inline constexpr std::string_view kCrossCheckCsvName = "crosscheck.csv";
 
 // Makes DIR ready for a run: creates it when missing, and removes an earlier run from it, that
-// is its two standings files and the folders its standings.csv names; nothing else is ever
-// removed. Gives the names DIR holds then, and the two standings files', which no log's
-// folder may take. Throws program_shell::UsageError when DIR is no folder, or when it holds
-// something but no earlier run; text::Error when it cannot be created or an earlier run cannot be
-// removed.
+// is its standings files, its crosscheck.csv and the folders its standings.csv names; nothing else
+// is ever removed. Gives the names DIR holds then, and those three files', which no log's folder
+// may take. Throws program_shell::UsageError when DIR is no folder, or when it holds something but
+// no earlier run; text::Error when it cannot be created or an earlier run cannot be removed.
 std::vector<std::string> PrepareStandingsFolder(const std::filesystem::path& dir);
 
 }  // namespace contest

@@ -1,13 +1,15 @@
 #include "contest/standings_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <span>
 
+#include "contest/page_text.h"
 #include "contest/standings.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
-#include "text/utf8.h"
 
 namespace contest {
 namespace {
@@ -20,55 +22,6 @@ constexpr int kBarPitch = 24;
 constexpr int kBarHeight = 17;
 constexpr std::size_t kLongestLabel = 18;  // characters of a callsign under its bar
 
-constexpr std::string_view kStyle =
-    "body{font-family:'DejaVu Sans',Verdana,sans-serif;margin:1.2em 1.5em;color:#1d2730}"
-    "h1{font-size:1.6em;margin-bottom:0.2em}"
-    "h2{font-size:1.2em;margin:1.3em 0 0.4em}"
-    "table{border-collapse:collapse;font-size:0.9em}"
-    "th,td{border:1px solid #c5ccd3;padding:0.25em 0.6em;text-align:left;white-space:nowrap}"
-    "th{background:#e6ecf2}"
-    "td.number{text-align:right}"
-    "td.status{white-space:normal;min-width:14em}"
-    "tr.differs td{background:#fff1c4}"
-    "tr.differs td.difference{font-weight:bold;color:#a4161a}"
-    "tr.failed td{color:#6c757d;background:#f4f4f4}"
-    "p.legend span{background:#fff1c4;padding:0 0.3em}"
-    "svg text{font-size:13px;fill:#1d2730}"
-    "svg rect{fill:#3a78b5}";
-
-// Whether a character may stand in the page: XML 1.0 refuses most controls and HTML the
-// rest, and U+FFFE and U+FFFF are no characters at all.
-bool CanStandInPage(char32_t c) {
-  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
-  return !(c >= 0x7F && c <= 0x9F) && c != 0xFFFE && c != 0xFFFF;
-}
-
-// A UTF-8 text as page text or attribute value: markup characters escaped, and U+FFFD in
-// place of a character that cannot stand in the page.
-std::string Escaped(std::string_view utf8) {
-  std::string escaped;
-  while (!utf8.empty()) {
-    bool complete = true;
-    const text::Utf8Sequence sequence = text::NextUtf8Sequence(utf8, complete);
-    const std::string_view character = utf8.substr(0, sequence.length);
-    utf8.remove_prefix(sequence.length);
-    if (!sequence.Valid() || !CanStandInPage(sequence.code_point)) {
-      escaped += "\xEF\xBF\xBD";
-    } else if (character == "&") {
-      escaped += "&amp;";
-    } else if (character == "<") {
-      escaped += "&lt;";
-    } else if (character == ">") {
-      escaped += "&gt;";
-    } else if (character == "\"") {
-      escaped += "&quot;";
-    } else {
-      escaped += character;
-    }
-  }
-  return escaped;
-}
-
 std::string RowClass(const ContestLog& log) {
   if (!log.scored) return " class=\"failed\"";
   return ScoreDiffersFromClaim(log) ? " class=\"differs\"" : "";
@@ -80,18 +33,46 @@ std::string CellClass(const StandingsColumn& column) {
   return column.number ? " class=\"number\"" : "";
 }
 
-// Written row by row: the tables of a large contest need not be held whole.
-void WriteTable(const std::vector<Placing>& standings, const text::ByteSink& write) {
-  std::string header = "<table>\n<thead><tr>";
-  for (const StandingsColumn& column : kStandingsColumns) {
-    header += "<th>" + Escaped(column.name) + "</th>";
+// A native path inside DIR as the address of a link: every byte but the unreserved ones and
+// the folder separator percent-encoded, so that any folder name leads to its page.
+std::string LinkAddress(std::string_view path) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string address;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("-._~/").find(c) != std::string_view::npos) {
+      address += c;
+    } else {
+      address += '%';
+      address += kHexDigits[byte >> 4];
+      address += kHexDigits[byte & 0xF];
+    }
   }
+  return address;
+}
+
+// The callsign, a link to its check page where it has one.
+std::string CallsignCell(const ContestLog& log, const std::string& callsign) {
+  if (!log.check) return PageText(callsign);
+  return "<a href=\"" + PageText(LinkAddress(log.check->page)) + "\">" + PageText(callsign) +
+         "</a>";
+}
+
+// Written row by row: the tables of a large contest need not be held whole.
+void WriteTable(const std::vector<Placing>& standings, bool cross_checked,
+                const text::ByteSink& write) {
+  const std::span<const StandingsColumn> columns = StandingsColumns(cross_checked);
+  std::string header = "<table>\n<thead><tr>";
+  for (const StandingsColumn& column : columns) header += "<th>" + PageText(column.name) + "</th>";
   write(header + "</tr></thead>\n<tbody>\n");
   for (const Placing& placing : standings) {
-    const StandingsRow cells = RowOf(placing);
+    const StandingsRow cells = RowOf(placing, cross_checked);
     std::string row = "<tr" + RowClass(*placing.log) + ">";
     for (std::size_t column = 0; column < cells.size(); ++column) {
-      row += "<td" + CellClass(kStandingsColumns[column]) + ">" + Escaped(cells[column]) + "</td>";
+      const bool callsign = columns[column].name == "callsign";
+      row += "<td" + CellClass(columns[column]) + ">" +
+             (callsign ? CallsignCell(*placing.log, cells[column]) : PageText(cells[column])) +
+             "</td>";
     }
     write(row + "</tr>\n");
   }
@@ -123,7 +104,7 @@ std::string Chart(const std::vector<Placing>& standings) {
     const std::int64_t top_edge = std::int64_t(i) * kBarPitch + 4;
     const std::string baseline = text::IntToStr(top_edge + kBarHeight - 4);
     chart += "<text x=\"" + text::IntToStr(kLabelWidth - 8) + "\" y=\"" + baseline +
-             "\" text-anchor=\"end\">" + Escaped(ChartLabel(highest[i]->callsign)) + "</text>";
+             "\" text-anchor=\"end\">" + PageText(ChartLabel(highest[i]->callsign)) + "</text>";
     chart += "<rect x=\"" + text::IntToStr(kLabelWidth) + "\" y=\"" + text::IntToStr(top_edge) +
              "\" width=\"" + text::IntToStr(width) + "\" height=\"" + text::IntToStr(kBarHeight) +
              "\"/>";
@@ -155,23 +136,20 @@ std::map<std::string, std::vector<const ContestLog*>> Categories(
 
 }  // namespace
 
-void WriteStandingsPage(const std::vector<ContestLog>& logs, const text::ByteSink& write) {
+void WriteStandingsPage(const std::vector<ContestLog>& logs, bool cross_checked,
+                        const text::ByteSink& write) {
   const std::vector<Placing> standings = Standings(logs);
-  write(
-      "<!DOCTYPE html>\n"
-      "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n"
-      "<head>\n<meta charset=\"UTF-8\"/>\n<title>Contest standings</title>\n<style>");
-  write(kStyle);
-  write("</style>\n</head>\n<body>\n<h1>Contest standings</h1>\n");
+  write(PageStart("Contest standings"));
+  write("<h1>Contest standings</h1>\n");
   write(Summary(logs));
   write("<h2>The highest scores</h2>\n" + Chart(standings));
   write("<h2>All logs</h2>\n");
-  WriteTable(standings, write);
+  WriteTable(standings, cross_checked, write);
   for (const auto& [category, category_logs] : Categories(logs)) {
-    write("<h2>Category " + Escaped(text::Cp1251ToUtf8(category)) + "</h2>\n");
-    WriteTable(Standings(category_logs), write);
+    write("<h2>Category " + PageText(text::Cp1251ToUtf8(category)) + "</h2>\n");
+    WriteTable(Standings(category_logs), cross_checked, write);
   }
-  write("</body>\n</html>\n");
+  write(kPageEnd);
 }
 
 }  // namespace contest

@@ -49,13 +49,30 @@ std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name
   return folder_ / platform::Utf8ToPath(text::Cp1251ToUtf8(SafeFileName(name)));
 }
 
-void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {
+ResultFolder ResultFolder::KeepingNothing() {
+  ResultFolder nowhere({}, UnsafeNames::kMadeSafe);
+  nowhere.keeps_files_ = false;
+  return nowhere;
+}
+
+std::filesystem::path ResultFolder::PrepareFile(std::string_view name_as_built) const {
   const std::optional<std::filesystem::path> file = FileFor(name_as_built);
   if (!file) throw text::CreateError(text::Cp1251ToUtf8(name_as_built));
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) throw text::CreateError(text::Cp1251ToUtf8(name_as_built));
-  pane.Save(*file, text::Cp1251ToUtf8(name_as_built), durability_);
+  return *file;
+}
+
+void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as_built) const {
+  if (!keeps_files_) return;
+  pane.Save(PrepareFile(name_as_built), text::Cp1251ToUtf8(name_as_built), durability_);
+}
+
+void ResultFolder::SaveBytes(std::string_view bytes, std::string_view name_as_built) const {
+  if (!keeps_files_) return;
+  text::WriteFileReplacing(PrepareFile(name_as_built), text::Cp1251ToUtf8(name_as_built), bytes,
+                           durability_);
 }
 
 }  // namespace qsotally

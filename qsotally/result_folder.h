@@ -30,6 +30,9 @@ class ResultFolder {
   // drive_c in the home folder: $HOME on POSIX, the user's profile (%USERPROFILE%) on Windows,
   // where an ordinary user may not create files in the real "C:\".
   static ResultFolder InHome();
+  // A folder that keeps nothing: a run saves no file into it, for a run whose totals alone
+  // are wanted.
+  static ResultFolder KeepingNothing();
 
   // The file a name as built (Windows-1251) stands for: "C:\" and trailing blanks dropped,
   // converted to the file system's encoding, inside the folder. Nothing when the rest is
@@ -40,11 +43,17 @@ class ResultFolder {
   // text::Error "Cannot create file <name as built>" when the name cannot name a file in the
   // folder or the file cannot be created, and the save's own errors.
   void Save(const text::LineDocument& pane, std::string_view name_as_built) const;
+  // The same for bytes that are no pane's.
+  void SaveBytes(std::string_view bytes, std::string_view name_as_built) const;
 
  private:
   std::filesystem::path folder_;
   UnsafeNames unsafe_names_;
   text::Durability durability_;
+  bool keeps_files_ = true;
+
+  // The file for the name, its folder created: throws as Save does.
+  std::filesystem::path PrepareFile(std::string_view name_as_built) const;
 };
 
 }  // namespace qsotally

@@ -36,10 +36,11 @@ inline ContestLog FailedLog(std::string log_file, std::string error) {
 }
 
 // What a writer of the standings hands to its sink, gathered.
-inline std::string Written(void (*write)(const std::vector<ContestLog>&, const text::ByteSink&),
-                           const std::vector<ContestLog>& logs) {
+inline std::string Written(void (*write)(const std::vector<ContestLog>&, bool,
+                                         const text::ByteSink&),
+                           const std::vector<ContestLog>& logs, bool cross_checked = false) {
   std::string written;
-  write(logs, [&](std::string_view piece) { written += piece; });
+  write(logs, cross_checked, [&](std::string_view piece) { written += piece; });
   return written;
 }
 

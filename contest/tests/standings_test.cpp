@@ -68,7 +68,7 @@ TEST(Standings, RowShowsTheLogAndItsDifferenceFromTheClaim) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RowOf(Standings({c.log}).front()), c.row);
+    EXPECT_EQ(RowOf(Standings({c.log}).front(), false), c.row);
   }
 }
 
@@ -84,9 +84,9 @@ TEST(Standings, MarksEveryLaterLogOfACallsignWithoutCase) {
   std::vector<bool> repeated;
   for (const ContestLog& log : logs) repeated.push_back(log.repeated_callsign);
   EXPECT_EQ(repeated, (std::vector<bool>{false, false, true, true, false, true}));
-  EXPECT_EQ(RowOf(Standings({logs[3]}).front()).back(), "repeated callsign");
+  EXPECT_EQ(RowOf(Standings({logs[3]}).front(), false).back(), "repeated callsign");
   // A failed log shows its error, repeated or not.
-  EXPECT_EQ(RowOf(Standings({logs[2]}).front()).back(), "Cannot open file x.log.");
+  EXPECT_EQ(RowOf(Standings({logs[2]}).front(), false).back(), "Cannot open file x.log.");
 }
 
 TEST(StandingsCsv, QuotesOnlyWhereNeededAndDisarmsFormulas) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contest/cross_check.h"
+
+namespace contest {
+
+// What stays of a log that takes part in the cross-check between reading it and scoring it.
+struct Participant {
+  std::string log_file;  // UTF-8, as the standings show it
+  std::string callsign;  // Windows-1251
+  // Each QSO line's line number in the loaded log, from 1.
+  std::vector<std::uint32_t> line_numbers;
+};
+
+// The check and what each log that takes part is, in log order, with the index of each
+// file's participant (nothing for a log that takes no part).
+struct CheckedLogs {
+  CrossCheck check;
+  std::vector<Participant> participants;
+  std::vector<std::optional<std::uint32_t>> participant_of_file;
+};
+
+}  // namespace contest

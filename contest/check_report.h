@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "contest/check_participants.h"
+#include "contest/contest_log.h"
+
+namespace contest {
+
+// What a station that took part reads of the check of its log, as UTF-8 plain text that reads
+// well in a mail and as a self-contained XHTML page: the claimed score, the score before and
+// after the check, the counts by status, each of its lines that is not ok with the other
+// station's log and line, and the lines of other logs that copied its call or exchange wrong.
+struct CheckReport {
+  std::string text;
+  std::string page;
+};
+
+// `log` is the log's row of the standings, scored (or failed) on its checked report.
+CheckReport CheckReportOf(const CheckedLogs& logs, std::uint32_t participant,
+                          const ContestLog& log);
+
+}  // namespace contest

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "contest/qso_reading.h"
+
+namespace contest {
+
+// What the cross-check says of a QSO line, in the order of the columns that count them.
+enum class CheckStatus : std::uint8_t {
+  kOk,
+  kNotInLog,
+  kBustedCall,
+  kBustedExchange,
+  kUnique,
+  kNoLog,
+  kUnchecked,
+};
+inline constexpr std::size_t kCheckStatusCount = 7;
+
+// "ok", "not in log", "busted call", "busted exchange", "unique", "no log" or "unchecked".
+std::string_view StatusWord(CheckStatus status);
+
+// Whether a line of this status leaves the checked report.
+bool IsRemoved(CheckStatus status);
+
+struct LinePlace {
+  std::uint32_t log;   // in the order the logs were added
+  std::uint32_t line;  // among the log's QSO lines as they were added
+  friend bool operator==(const LinePlace&, const LinePlace&) = default;
+};
+
+// How many of a log's lines have each status, indexed by CheckStatus.
+using StatusCounts = std::array<std::size_t, kCheckStatusCount>;
+
+// Each distinct text once, named by a small number: the numbers of the texts in the order
+// they came. Flat arrays, a few bytes per text besides its bytes.
+class TextTable {
+ public:
+  std::uint32_t Intern(std::string_view text);
+  std::optional<std::uint32_t> Find(std::string_view text) const;
+  std::string_view Text(std::uint32_t id) const;
+  std::size_t Size() const;
+
+ private:
+  // The slot that holds `text`, or the empty slot where it belongs.
+  std::size_t SlotOf(std::string_view text, std::size_t hash) const;
+  void Grow();
+
+  std::string bytes_;                 // the texts one after another
+  std::vector<std::size_t> ends_;     // where each text ends in bytes_
+  std::vector<std::uint32_t> slots_;  // open addressing: a text's number + 1, or 0 when empty
+};
+
+// The logs of a contest checked against each other: every QSO line paired with the other
+// station's line, or judged without one. Logs are added one at a time and only the fields the
+// check needs are kept of their lines, so a whole contest fits in memory.
+class CrossCheck {
+ public:
+  // Adds the next log that takes part: its callsign and its QSO lines in line order. Throws
+  // std::invalid_argument when an earlier log has the same callsign without case.
+  void AddLog(std::string_view call, std::span<const QsoReading> lines);
+
+  // Whether a log added so far has this callsign without case.
+  bool HasLog(std::string_view call) const;
+
+  // Pairs and judges every line of the logs added, with the two stations' clocks at most
+  // `window_minutes` apart. The answers below describe the latest run.
+  void Run(std::int64_t window_minutes);
+
+  std::size_t LogCount() const;
+  std::size_t LineCount(std::size_t log) const;
+
+  CheckStatus Status(LinePlace line) const;
+  // The other station's line: the other log of a busted call among them.
+  std::optional<LinePlace> Partner(LinePlace line) const;
+  // As written; empty on an unchecked line. A busted exchange is this line's received
+  // exchange against its partner's sent exchange.
+  std::string_view ReceivedExchange(LinePlace line) const;
+  std::string_view SentExchange(LinePlace line) const;
+
+  StatusCounts CountStatuses(std::size_t log) const;
+
+  // The lines of other logs whose station copied this log's station wrong: each a busted
+  // call or busted exchange whose partner is in this log, in log order, then line order.
+  std::vector<LinePlace> CopiedWrong(std::size_t log) const;
+
+ private:
+  // A line's number among all logs' lines, log after log.
+  using LineIndex = std::uint32_t;
+  using LogIndex = std::uint32_t;
+  using TextId = std::uint32_t;
+
+  // What the check needs of a QSO line: 24 bytes.
+  struct CheckedLine {
+    std::int64_t minute;
+    TextId worked;             // ASCII upper case
+    TextId sent_exchange;      // as written
+    TextId received_exchange;  // as written
+    TextId channel;            // band and mode, in channels_
+  };
+
+  struct Log {
+    TextId call;  // ASCII upper case
+    LineIndex first_line;
+  };
+
+  class Pairing;  // one run of the rules over the store
+
+  CheckedLine CheckedLineOf(const QsoReading& reading);
+  LineIndex IndexOf(LinePlace line) const;
+  LinePlace PlaceOf(LineIndex line) const;
+  LogIndex LogOf(LineIndex line) const;
+  LineIndex EndOf(LogIndex log) const;
+  bool IsCheckable(LineIndex line) const;
+  void IndexCopiedWrong();
+
+  TextTable texts_;     // calls upper-cased, exchanges as written
+  TextTable channels_;  // "band mode"
+  std::unordered_map<TextId, LogIndex> log_of_call_;
+  std::vector<Log> logs_;
+  std::deque<CheckedLine> lines_;  // a deque grows without copying what it holds
+
+  std::vector<CheckStatus> status_;
+  std::vector<LineIndex> partner_;
+  std::vector<LineIndex> copied_wrong_;          // grouped by the partner's log
+  std::vector<std::size_t> copied_wrong_first_;  // per log, and the end
+};
+
+}  // namespace contest

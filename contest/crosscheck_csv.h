@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "contest/check_participants.h"
+#include "contest/qso_reading.h"
+
+namespace contest {
+
+// crosscheck.csv (csv_fields.h): a row per QSO line of every log that takes part in the
+// check, in log order, then line order, every text cell guarded against formulas.
+
+// The byte order mark and the header.
+std::string CrossCheckCsvStart();
+
+// The rows of one log that takes part, its QSO lines read as the check read them.
+std::string CrossCheckCsvRows(const CheckedLogs& logs, std::uint32_t participant,
+                              std::span<const QsoReading> lines);
+
+}  // namespace contest

@@ -1,0 +1,56 @@
+#include "contest/csv_fields.h"
+
+namespace contest {
+namespace {
+
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+}  // namespace
+
+std::string CsvField(std::string_view cell, bool guard_formula) {
+  std::string field;
+  if (guard_formula && !cell.empty() &&
+      kFormulaStarts.find(cell.front()) != std::string_view::npos) {
+    field += '\'';
+  }
+  field += cell;
+  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string UnguardedField(std::string field) {
+  if (field.size() > 1 && field[0] == '\'' && kFormulaStarts.find(field[1]) != std::string::npos) {
+    field.erase(0, 1);
+  }
+  return field;
+}
+
+std::vector<std::vector<std::string>> CsvRecords(std::string_view csv) {
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> record(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const char c = csv[i];
+    if (quoted) {
+      const bool escaped_quote = c == '"' && i + 1 < csv.size() && csv[i + 1] == '"';
+      if (c == '"' && !escaped_quote) quoted = false;
+      if (c != '"' || escaped_quote) record.back() += c;
+      i += escaped_quote ? 1 : 0;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      record.emplace_back();
+    } else if (c == '\n') {
+      records.push_back(std::move(record));
+      record.assign(1, "");
+    } else if (c != '\r') {
+      record.back() += c;
+    }
+  }
+  if (record.size() > 1 || !record.front().empty()) records.push_back(std::move(record));
+  return records;
+}
+
+}  // namespace contest

@@ -1,0 +1,265 @@
+// qsotally-contest --cross-check as a process, on the fixture contest of testdata/crosscheck:
+// three Cabrillo logs that take part (one in UTF-16), a later log that repeats a callsign and
+// a report that is no Cabrillo log, which take no part.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "contest/csv_fields.h"
+#include "test_support/files.h"
+#include "test_support/posix/shell.h"
+
+namespace contest {
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::vector<std::string>;
+
+const fs::path kTestdata = test_support::FixturePath("");
+
+class CrossCheckProgramTest : public ::testing::Test {
+ protected:
+  // Runs qsotally-contest on the fixture contest, from the test data folder.
+  test_support::ProgramResult CheckFixtures(const fs::path& out, Arguments more = {}) {
+    Arguments arguments = {"--column",      "auto",  "--zone-column", "8",
+                           "--cross-check", "--out", out.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    arguments.push_back("crosscheck");
+    return test_support::RunCommand("cd " + test_support::Quoted(kTestdata.string()) + " && " +
+                                    test_support::CommandLine(QSOTALLY_CONTEST, arguments));
+  }
+
+  // The records of a CSV file, the byte order mark left out.
+  static std::vector<std::vector<std::string>> ReadCsv(const fs::path& file) {
+    const std::string csv = test_support::ReadBytes(file);
+    EXPECT_TRUE(csv.starts_with(kUtf8ByteOrderMark));
+    return CsvRecords(std::string_view(csv).substr(kUtf8ByteOrderMark.size()));
+  }
+
+  test_support::ScratchFolder scratch_;
+};
+
+using Records = std::vector<std::vector<std::string>>;
+
+TEST_F(CrossCheckProgramTest, GivesEveryQsoLineOfTheLogsThatTakePartItsVerdict) {
+  const fs::path out = scratch_ / "out";
+  const test_support::ProgramResult result = CheckFixtures(out);
+  // The report, which suggests no column, fails as without the check.
+  EXPECT_EQ(result.status, 1) << result.err;
+  const std::string rn = "crosscheck/RN3BB.log";
+  const std::string ua = "crosscheck/UA1AAA.log";
+  const std::string ur = "crosscheck/UR5EE.log";
+  EXPECT_EQ(
+      ReadCsv(out / "crosscheck.csv"),
+      (Records{
+          {"log file", "line", "callsign", "worked", "band", "mode", "time", "status", "other log",
+           "other line", "detail"},
+          {rn, "5", "RN3BB", "ua1aaa", "20m", "CW", "2026-12-12 0832", "ok", ua, "4", ""},
+          {rn, "6", "RN3BB", "UA1AAA", "20m", "CW", "2026-12-12 0851", "ok", ua, "6", ""},
+          {rn, "7", "RN3BB", "DL1XYZ", "15m", "CW", "2026-12-12 0912", "no log", "", "", ""},
+          {rn, "8", "RN3BB", "UR5EE", "40m", "PH", "2026-12-12 0940", "ok", ur, "5", ""},
+          {ua, "4", "UA1AAA", "RN3BB", "20m", "CW", "2026-12-12 0830", "ok", rn, "5", ""},
+          {ua, "5", "UA1AAA", "UR5EE", "40m", "CW", "2026-12-12 0840", "busted exchange", ur, "4",
+           "logged 05QRP, sent 05QRQ"},
+          {ua, "6", "UA1AAA", "RN3B", "20m", "CW", "2026-12-12 0850", "busted call", rn, "6",
+           "RN3BB"},
+          {ua, "7", "UA1AAA", "UR5EE", "15m", "CW", "2026-12-12 0900", "not in log", "", "", ""},
+          {ua, "8", "UA1AAA", "DL1XYZ", "15m", "CW", "2026-12-12 0910", "no log", "", "", ""},
+          {ua, "9", "UA1AAA", "OH2ZZZ", "15m", "CW", "2026-12-12 0920", "unique", "", "", ""},
+          {ua, "10", "UA1AAA", "SP9AAA", "", "", "2026-12-32 0930", "unchecked", "", "", ""},
+          {ur, "4", "UR5EE", "UA1AAA", "40m", "CW", "2026-12-12 0841", "ok", ua, "5", ""},
+          {ur, "5", "UR5EE", "RN3BB", "40m", "PH", "2026-12-12 0945", "ok", rn, "8", ""},
+          {ur, "6", "UR5EE", "UA1AAA", "20m", "CW", "2026-12-12 0950", "not in log", "", "", ""},
+      }));
+}
+
+TEST_F(CrossCheckProgramTest, ANarrowerWindowLeavesAPairWhoseClocksDifferMoreUnmade) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckFixtures(out, {"--minutes", "4"}).status, 1);
+  const Records records = ReadCsv(out / "crosscheck.csv");
+  ASSERT_EQ(records.size(), 15u);
+  // The PH contact 5 minutes apart.
+  EXPECT_EQ(records[4][7], "not in log");
+  EXPECT_EQ(records[13][7], "not in log");
+  // The 20m contact 2 minutes apart stays.
+  EXPECT_EQ(records[1][7], "ok");
+}
+
+// The lines of a text cut at CR LF.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// Each log that takes part scores, with its four files, as qsotally-batch scores its
+// formatted report less the lines the check takes out, with the answers of the whole report;
+// the score before the check is that of the whole report.
+TEST_F(CrossCheckProgramTest, ScoresEachLogOnItsReportLessTheLinesTakenOut) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckFixtures(out).status, 1);
+  const Records verdicts = ReadCsv(out / "crosscheck.csv");
+  const Records standings = ReadCsv(out / "standings.csv");
+  const struct {
+    const char* callsign;
+    const char* own_zone;
+  } cases[] = {{"RN3BB", "03"}, {"UA1AAA", "01"}, {"UR5EE", "05"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.callsign);
+    const fs::path batch = scratch_ / c.callsign;
+    fs::create_directories(batch / "whole");
+    const fs::path formatted = batch / "formatted.txt";
+    ASSERT_EQ(test_support::RunCommand(
+                  test_support::CommandLine(
+                      LOGPREP_BATCH,
+                      {(kTestdata / "crosscheck" / (std::string(c.callsign) + ".log")).string(),
+                       formatted.string()}))
+                  .status,
+              0);
+    std::string checked;
+    std::size_t line = 0;
+    for (const std::string& text : Lines(test_support::ReadBytes(formatted))) {
+      std::size_t row = 1;
+      while (verdicts[row][2] != c.callsign) ++row;
+      const std::string& status = verdicts[row + line++][7];
+      if (status == "not in log" || status == "busted call" || status == "busted exchange") {
+        continue;
+      }
+      checked += (checked.empty() ? "" : "\r\n") + text;
+    }
+    const fs::path checked_report = batch / "checked.txt";
+    test_support::WriteBytes(checked_report, checked);
+    const auto score = [&](const fs::path& report, const fs::path& results) {
+      return test_support::RunCommand(test_support::CommandLine(
+          QSOTALLY_BATCH, {"--column", "11", "--call", c.callsign, "--zone", c.own_zone, "--out",
+                           results.string(), report.string()}));
+    };
+    ASSERT_EQ(score(checked_report, batch).status, 0);
+    const test_support::ProgramResult whole = score(formatted, batch / "whole");
+    ASSERT_EQ(whole.status, 0);
+
+    for (const std::string name : {"Ball_OSO.cbr", "_itog.cbr", "_zone.cbr", "_club.cbr"}) {
+      const std::string file = name[0] == '_' ? c.callsign + name : name;
+      EXPECT_EQ(test_support::ReadBytes(out / c.callsign / file),
+                test_support::ReadBytes(batch / file))
+          << file;
+    }
+    std::size_t row = 1;
+    while (standings[row][1] != c.callsign) ++row;
+    // The score column, then the score before the check.
+    EXPECT_TRUE(whole.out.ends_with("Itog:  " + standings[row][13] + "\n")) << whole.out;
+  }
+}
+
+TEST_F(CrossCheckProgramTest, StandingsCountTheVerdictsOfTheLogsThatTakePart) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckFixtures(out).status, 1);
+  const Records standings = ReadCsv(out / "standings.csv");
+  ASSERT_EQ(standings.size(), 6u);
+  EXPECT_EQ(standings[0], (std::vector<std::string>{"rank",
+                                                    "callsign",
+                                                    "category",
+                                                    "log file",
+                                                    "folder",
+                                                    "QSO lines",
+                                                    "QSO points",
+                                                    "zones",
+                                                    "clubs",
+                                                    "score",
+                                                    "claimed score",
+                                                    "difference",
+                                                    "status",
+                                                    "score before check",
+                                                    "not in log",
+                                                    "busted call",
+                                                    "busted exchange",
+                                                    "unique",
+                                                    "no log",
+                                                    "unchecked"}));
+  // Callsign, QSO lines, status and the check's six counts, by rank.
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 1; i < standings.size(); ++i) {
+    const std::vector<std::string>& r = standings[i];
+    rows.push_back({r[1], r[5], r[12], r[14], r[15], r[16], r[17], r[18], r[19]});
+  }
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                      {"UA1AAA", "4", "ok", "1", "1", "1", "1", "1", "1"},
+                      {"RN3BB", "4", "ok", "0", "0", "0", "0", "1", "0"},
+                      {"UR5EE", "2", "ok", "1", "0", "0", "0", "0", "0"},
+                      {"ua1aaa", "1", "repeated callsign", "", "", "", "", "", ""},
+                      {"report", "", "No column of the received exchange can be suggested.", "", "",
+                       "", "", "", ""}}));
+}
+
+TEST_F(CrossCheckProgramTest, WritesACheckReportForEachLogThatTakesPart) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckFixtures(out).status, 1);
+  const std::string text = test_support::ReadBytes(out / "UA1AAA" / "UA1AAA_check.txt");
+  EXPECT_NE(text.find("busted call"), std::string::npos) << text;
+  EXPECT_NE(text.find("logged 05QRP, sent 05QRQ"), std::string::npos) << text;
+  // UR5EE's page lists the line of UA1AAA's that copied its exchange wrong.
+  const std::string page = test_support::ReadBytes(out / "UR5EE" / "UR5EE_check.html");
+  EXPECT_NE(page.find("<td>crosscheck/UA1AAA.log</td><td>5</td>"), std::string::npos) << page;
+  for (const fs::path& file : {out / "UR5EE" / "UR5EE_check.html", out / "standings.html"}) {
+    const test_support::ProgramResult parsed = test_support::RunCommand(
+        std::string(XMLLINT) + " --noout " + test_support::Quoted(file.string()));
+    EXPECT_EQ(parsed.status, 0) << parsed.err;
+  }
+  EXPECT_NE(test_support::ReadBytes(out / "standings.html")
+                .find("<a href=\"UR5EE/UR5EE_check.html\">UR5EE</a>"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(out / "ua1aaa~2" / "ua1aaa_check.txt"));
+}
+
+// Every file below a folder by its relative path, with its bytes.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(folder).string()] =
+          test_support::ReadBytes(entry.path());
+    }
+  }
+  return files;
+}
+
+TEST_F(CrossCheckProgramTest, WritesTheSameFilesWhateverTheJobCount) {
+  // A long log first, which works every station of the fixtures, so that with more than one
+  // job the others are read and scored while it still is.
+  const fs::path logs = scratch_ / "crosscheck";
+  fs::create_directory(logs);
+  std::string long_log = "START-OF-LOG: 3.0\r\nCALLSIGN: RA3ABC\r\n";
+  for (int i = 0; i < 20000; ++i) {
+    const char* worked[] = {"UA1AAA", "RN3BB", "UR5EE", "UA1AAB"};
+    long_log += "QSO: 14030 CW 2026-12-12 0850 RA3ABC 599 16ABC " + std::string(worked[i % 4]) +
+                " 599 01ABC\r\n";
+  }
+  test_support::WriteBytes(logs / "00long.log", long_log);
+  for (const auto& fixture : fs::directory_iterator(kTestdata / "crosscheck")) {
+    fs::copy_file(fixture.path(), logs / fixture.path().filename());
+  }
+  std::map<std::string, std::string> first;
+  for (const char* jobs : {"1", "2", "5"}) {
+    SCOPED_TRACE(std::string("jobs ") + jobs);
+    const fs::path out = scratch_ / (std::string("out") + jobs);
+    ASSERT_EQ(test_support::RunCommand(
+                  test_support::CommandLine(
+                      QSOTALLY_CONTEST, {"--column", "auto", "--zone-column", "8", "--cross-check",
+                                         "--jobs", jobs, "--out", out.string(), logs.string()}))
+                  .status,
+              1);
+    const std::map<std::string, std::string> files = FilesBelow(out);
+    if (first.empty()) first = files;
+    EXPECT_EQ(files, first);
+  }
+  EXPECT_TRUE(first.contains("RA3ABC/RA3ABC_check.txt"));
+}
+
+}  // namespace
+}  // namespace contest

@@ -1,0 +1,490 @@
+#include "contest/cross_check.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "contest/qso_reading.h"
+#include "test_support/cross_check_model.h"
+
+namespace contest {
+namespace {
+
+using test_support::PlainLog;
+using test_support::PlainPlace;
+using test_support::PlainVerdict;
+using test_support::PlainVerdicts;
+
+// What the engine says of a contest, in the model's terms.
+struct EngineAnswers {
+  PlainVerdicts verdicts;
+  std::vector<std::vector<PlainPlace>> copied_wrong;  // per log
+  std::vector<StatusCounts> counts;                   // per log
+};
+
+EngineAnswers CheckWithEngine(const std::vector<PlainLog>& logs, long long window_minutes) {
+  CrossCheck check;
+  for (const PlainLog& log : logs) {
+    std::vector<QsoReading> readings;
+    for (const std::string& line : log.lines) readings.push_back(ReadQsoLine(line));
+    check.AddLog(log.call, readings);
+  }
+  check.Run(window_minutes);
+
+  EngineAnswers answers;
+  for (std::uint32_t log = 0; log < check.LogCount(); ++log) {
+    std::vector<PlainVerdict>& verdicts = answers.verdicts.emplace_back();
+    for (std::uint32_t line = 0; line < check.LineCount(log); ++line) {
+      const LinePlace place{log, line};
+      PlainVerdict& verdict = verdicts.emplace_back();
+      verdict.status = StatusWord(check.Status(place));
+      const std::optional<LinePlace> partner = check.Partner(place);
+      if (partner) verdict.partner = PlainPlace{partner->log, partner->line};
+      if (check.Status(place) == CheckStatus::kBustedCall) verdict.detail = logs[partner->log].call;
+      if (check.Status(place) == CheckStatus::kBustedExchange) {
+        verdict.detail = "logged " + std::string(check.ReceivedExchange(place)) + ", sent " +
+                         std::string(check.SentExchange(*partner));
+      }
+    }
+    std::vector<PlainPlace>& copied_wrong = answers.copied_wrong.emplace_back();
+    for (const LinePlace& place : check.CopiedWrong(log)) {
+      copied_wrong.push_back({place.log, place.line});
+    }
+    answers.counts.push_back(check.CountStatuses(log));
+  }
+  return answers;
+}
+
+// "status", "status @log.line" or "status @log.line (detail)".
+std::vector<std::vector<std::string>> Described(const PlainVerdicts& verdicts) {
+  std::vector<std::vector<std::string>> described;
+  for (const std::vector<PlainVerdict>& log : verdicts) {
+    std::vector<std::string>& lines = described.emplace_back();
+    for (const PlainVerdict& verdict : log) {
+      std::string text = verdict.status;
+      if (verdict.partner) {
+        text += " @" + std::to_string(verdict.partner->first) + "." +
+                std::to_string(verdict.partner->second);
+      }
+      if (!verdict.detail.empty()) text += " (" + verdict.detail + ")";
+      lines.push_back(text);
+    }
+  }
+  return described;
+}
+
+// Of lines as Described.
+StatusCounts CountsOf(const std::vector<std::string>& lines) {
+  StatusCounts counts{};
+  for (const std::string& line : lines) {
+    const std::string status = line.substr(0, line.find(" @"));
+    for (std::size_t kind = 0; kind < kCheckStatusCount; ++kind) {
+      if (status == StatusWord(static_cast<CheckStatus>(kind))) ++counts[kind];
+    }
+  }
+  return counts;
+}
+
+StatusCounts CountsOf(const std::vector<PlainVerdict>& verdicts) {
+  std::vector<std::string> statuses;
+  for (const PlainVerdict& verdict : verdicts) statuses.push_back(verdict.status);
+  return CountsOf(statuses);
+}
+
+TEST(CrossCheck, NamesEachStatusAndRemovesTheLinesCopiedWrongOrMissing) {
+  const struct {
+    CheckStatus status;
+    std::string word;
+    bool removed;
+  } cases[] = {
+      {CheckStatus::kOk, "ok", false},
+      {CheckStatus::kNotInLog, "not in log", true},
+      {CheckStatus::kBustedCall, "busted call", true},
+      {CheckStatus::kBustedExchange, "busted exchange", true},
+      {CheckStatus::kUnique, "unique", false},
+      {CheckStatus::kNoLog, "no log", false},
+      {CheckStatus::kUnchecked, "unchecked", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StatusWord(c.status), c.word);
+    EXPECT_EQ(IsRemoved(c.status), c.removed) << c.word;
+  }
+}
+
+TEST(CrossCheck, RefusesASecondLogOfACallsignWithoutCase) {
+  CrossCheck check;
+  check.AddLog("RA3ABC", {});
+  EXPECT_THROW(check.AddLog("ra3abc", {}), std::invalid_argument);
+  EXPECT_EQ(check.LogCount(), 1u);
+  EXPECT_TRUE(check.HasLog("Ra3Abc"));
+  EXPECT_FALSE(check.HasLog("RA3AB"));
+}
+
+struct Fixture {
+  std::string name;
+  long long window_minutes;
+  std::vector<PlainLog> logs;
+  std::vector<std::vector<std::string>> expected;  // per log, per line, as Described
+};
+
+// Two stations, RA3ABC and UA9QCB, and sometimes a third, working each other.
+const Fixture kFixtures[] = {
+    {"an exact pair",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.0"}, {"ok @0.0"}}},
+    {"clocks the window apart",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0839 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.0"}, {"ok @0.0"}}},
+    {"clocks a minute more than the window apart",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0840 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"not in log"}, {"not in log"}}},
+    {"clocks apart across midnight",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 2358 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-13 0002 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.0"}, {"ok @0.0"}}},
+    {"no window",
+     0,
+     {{"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2026-12-12 0840 RA3ABC 599 18 UA9QCB 599 19"}},
+      {"UA9QCB",
+       {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16",
+        "QSO: 14025 CW 2026-12-12 0841 UA9QCB 599 19 RA3ABC 599 18"}}},
+     {{"ok @1.0", "not in log"}, {"ok @0.0", "not in log"}}},
+    {"another band",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 7025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"not in log"}, {"not in log"}}},
+    {"another frequency of the same band",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14074 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.0"}, {"ok @0.0"}}},
+    {"another mode",
+     5,
+     {{"RA3ABC", {"QSO: 14250 CW 2026-12-12 0834 RA3ABC 59 16 UA9QCB 59 17"}},
+      {"UA9QCB", {"QSO: 14250 PH 2026-12-12 0834 UA9QCB 59 17 RA3ABC 59 16"}}},
+     {{"not in log"}, {"not in log"}}},
+    {"SSB, USB and LSB against PH",
+     5,
+     {{"RA3ABC",
+       {"QSO: 14250 SSB 2026-12-12 0834 RA3ABC 59 16 UA9QCB 59 17",
+        "QSO: 14250 usb 2026-12-12 0900 RA3ABC 59 18 UA9QCB 59 19"}},
+      {"UA9QCB",
+       {"QSO: 14250 PH 2026-12-12 0834 UA9QCB 59 17 RA3ABC 59 16",
+        "QSO: 14250 LSB 2026-12-12 0900 UA9QCB 59 19 RA3ABC 59 18"}}},
+     {{"ok @1.0", "ok @1.1"}, {"ok @0.0", "ok @0.1"}}},
+    {"the earlier log's lines taken in order of minute, not of line",
+     5,
+     {{"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0810 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2026-12-12 0800 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0805 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"not in log", "ok @1.0"}, {"ok @0.1"}}},
+    {"the later log's first free line by minute, neither the nearest nor the first written",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0804 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB",
+       {"QSO: 14025 CW 2026-12-12 0806 UA9QCB 599 17 RA3ABC 599 16",
+        "QSO: 14025 CW 2026-12-12 0800 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.1"}, {"not in log", "ok @0.0"}}},
+    {"one station working another twice",
+     5,
+     {{"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0800 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2026-12-12 0830 RA3ABC 599 18 UA9QCB 599 19"}},
+      {"UA9QCB",
+       {"QSO: 14025 CW 2026-12-12 0831 UA9QCB 599 19 RA3ABC 599 18",
+        "QSO: 14025 CW 2026-12-12 0801 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.1", "ok @1.0"}, {"ok @0.1", "ok @0.0"}}},
+    {"a repeat in the same minute, the earlier line paired",
+     5,
+     {{"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0800 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2026-12-12 0800 RA3ABC 599 16 UA9QCB 599 71"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0800 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.0", "not in log"}, {"ok @0.0"}}},
+    {"a busted call by one character changed",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCD 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"busted call @1.0 (UA9QCB)"}, {"ok @0.0"}}},
+    {"a busted call by one character added",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QXCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"busted call @1.0 (UA9QCB)"}, {"ok @0.0"}}},
+    {"a busted call by one character removed",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9CB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"busted call @1.0 (UA9QCB)"}, {"ok @0.0"}}},
+    {"two characters changed are no busted call",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QDD 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"unique"}, {"not in log"}}},
+    {"the nearer of two busted-call candidates",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCC 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0838 UA9QCB 599 17 RA3ABC 599 16"}},
+      {"UA9QCD", {"QSO: 14025 CW 2026-12-12 0836 UA9QCD 599 17 RA3ABC 599 16"}}},
+     {{"busted call @2.0 (UA9QCD)"}, {"not in log"}, {"ok @0.0"}}},
+    {"the earlier log of two busted-call candidates as near",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCC 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0832 UA9QCB 599 17 RA3ABC 599 16"}},
+      {"UA9QCD", {"QSO: 14025 CW 2026-12-12 0836 UA9QCD 599 17 RA3ABC 599 16"}}},
+     {{"busted call @1.0 (UA9QCB)"}, {"ok @0.0"}, {"not in log"}}},
+    {"the earlier line of two busted-call candidates as near",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCD 599 17"}},
+      {"UA9QCB",
+       {"QSO: 14025 CW 2026-12-12 0836 UA9QCB 599 17 RA3ABC 599 16",
+        "QSO: 14025 CW 2026-12-12 0832 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"busted call @1.0 (UA9QCB)"}, {"ok @0.0", "not in log"}}},
+    {"no busted call outside the window",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCD 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0840 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"unique"}, {"not in log"}}},
+    {"no busted call when the other station logged another call",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCD 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABD 599 16"}}},
+     {{"unique"}, {"unique"}}},
+    {"the busted call's partner judged by its exchange",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCD 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 61"}}},
+     {{"busted call @1.0 (UA9QCB)"}, {"busted exchange @0.0 (logged 61, sent 16)"}}},
+    {"a line taken as a partner not looked at again",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCD 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}},
+      {"RA3ABD", {"QSO: 14025 CW 2026-12-12 0834 RA3ABD 599 18 UA9QCB 599 17"}}},
+     {{"busted call @1.0 (UA9QCB)"}, {"ok @0.0"}, {"not in log"}}},
+    {"the own call logged for a station one edit from it",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 RA3ABC 599 17"}},
+      {"RA3ABD", {"QSO: 14025 CW 2026-12-12 0834 RA3ABD 599 17 RA3ABC 599 16"}}},
+     {{"busted call @1.0 (RA3ABD)"}, {"ok @0.0"}}},
+    {"the own call logged, worked by another log",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 RA3ABC 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"no log"}, {"not in log"}}},
+    {"a busted exchange",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 71"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"busted exchange @1.0 (logged 71, sent 17)"}, {"ok @0.0"}}},
+    {"exchanges compared with ASCII letters folded only",
+     5,
+     {{"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 mo UA9QCB 599 ab",
+        "QSO: 14025 CW 2026-12-12 0900 RA3ABC 599 mo UA9QCB 599 \xE0\xE1"}},
+      {"UA9QCB",
+       {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 AB RA3ABC 599 MO",
+        "QSO: 14025 CW 2026-12-12 0900 UA9QCB 599 \xC0\xC1 RA3ABC 599 MO"}}},
+     {{"ok @1.0", "busted exchange @1.1 (logged \xE0\xE1, sent \xC0\xC1)"},
+      {"ok @0.0", "ok @0.1"}}},
+    {"not in log",
+     5,
+     {{"RA3ABC", {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 DL1XYZ 599 16"}}},
+     {{"not in log"}, {"unique"}}},
+    {"unique against no log, unchecked lines not counted",
+     5,
+     {{"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 ZZ1ZZ 599 17",
+        "QSO: 14025 CW 2026-12-12 0835 RA3ABC 599 16 YY1YY 599 17",
+        "QSO: 7025 CW 2026-12-12 0836 RA3ABC 599 16 ZZ1ZZ 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-02-29 0834 UA9QCB 599 17 ZZ1ZZ 599 16"}},
+      {"DL1XYZ", {"QSO: 21025 CW 2026-12-12 0900 DL1XYZ 599 17 yy1yy 599 16"}}},
+     {{"unique", "no log", "unique"}, {"unchecked"}, {"no log"}}},
+    {"lower-case calls",
+     5,
+     {{"ra3abc",
+       {"qso: 14025 cw 2026-12-12 0834 ra3abc 599 16 ua9qcb 599 17",
+        "qso: 14025 cw 2026-12-12 0900 ra3abc 599 18 ua9qcd 599 19"}},
+      {"Ua9qcb",
+       {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 Ra3Abc 599 16",
+        "QSO: 14025 CW 2026-12-12 0900 UA9QCB 599 19 RA3ABC 599 18"}}},
+     {{"ok @1.0", "busted call @1.1 (Ua9qcb)"}, {"ok @0.0", "ok @0.1"}}},
+    {"bad dates and times and short lines unchecked",
+     5,
+     {{"RA3ABC",
+       {"QSO: 14025 CW 2026-02-29 0834 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2024-02-29 0834 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2026-13-01 0834 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2026-12-12 2460 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16", "QSO: 14025 CW 2026-12-12"}},
+      {"UA9QCB",
+       {"QSO: 14025 CW 2024-02-29 0834 UA9QCB 599 17 RA3ABC 599 16",
+        "QSO: 14025 CW 2026-02-29 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"unchecked", "ok @1.0", "unchecked", "unchecked", "unchecked", "unchecked"},
+      {"ok @0.1", "unchecked"}}},
+    {"a decimal frequency split in two",
+     5,
+     {{"RA3ABC", {"QSO: 14025 5 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"unchecked"}, {"not in log"}}},
+    {"a frequency outside the table a band of its own",
+     5,
+     {{"RA3ABC",
+       {"QSO: 7 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17",
+        "QSO: 50 CW 2026-12-12 0900 RA3ABC 599 16 UA9QCB 599 17"}},
+      {"UA9QCB",
+       {"QSO: 7 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16",
+        "QSO: 50000 CW 2026-12-12 0900 UA9QCB 599 17 RA3ABC 599 16"}}},
+     {{"ok @1.0", "not in log"}, {"ok @0.0", "not in log"}}},
+};
+
+TEST(CrossCheck, JudgesEachFixtureContestByTheRules) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.name);
+    const EngineAnswers engine = CheckWithEngine(fixture.logs, fixture.window_minutes);
+    EXPECT_EQ(Described(engine.verdicts), fixture.expected);
+    // The model must read the rules the same way, or the random contests prove nothing.
+    const PlainVerdicts model =
+        test_support::CrossCheckPlainly(fixture.logs, fixture.window_minutes);
+    EXPECT_EQ(Described(model), fixture.expected) << "the model";
+    for (std::size_t log = 0; log < fixture.logs.size(); ++log) {
+      EXPECT_EQ(engine.counts[log], CountsOf(fixture.expected[log])) << "log " << log;
+      EXPECT_EQ(engine.copied_wrong[log], test_support::CopiedWrongPlainly(model, log))
+          << "log " << log;
+    }
+  }
+}
+
+TEST(CrossCheck, ListsForEachStationTheLinesOfThoseWhoCopiedItWrong) {
+  const std::vector<PlainLog> logs = {
+      {"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCD 599 17",
+        "QSO: 14025 CW 2026-12-12 0840 RA3ABC 599 16 DL1XYZ 599 18"}},
+      {"UA9QCB", {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 RA3ABC 599 16"}},
+      {"DL1XYZ", {"QSO: 14025 CW 2026-12-12 0840 DL1XYZ 599 18 RA3ABC 599 61"}},
+  };
+  const EngineAnswers engine = CheckWithEngine(logs, 5);
+  // RA3ABC copied UA9QCB's call wrong; DL1XYZ copied RA3ABC's exchange wrong.
+  EXPECT_EQ(engine.copied_wrong[0], (std::vector<PlainPlace>{{2, 0}}));
+  EXPECT_EQ(engine.copied_wrong[1], (std::vector<PlainPlace>{{0, 0}}));
+  EXPECT_EQ(engine.copied_wrong[2], std::vector<PlainPlace>{});
+}
+
+// A contest of a few stations whose calls are one edit apart, on few bands and modes within
+// a few minutes, so that pairs, busted calls, ties and every status come up often.
+class RandomContest {
+ public:
+  explicit RandomContest(unsigned seed) : random_(seed) {}
+
+  std::vector<PlainLog> Logs() {
+    std::vector<std::string> calls = {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCBB", "UA9XCB", "RA3ABC",
+                                      "RA3ABD", "RA3AB",  "R3ABC", "A",       ""};
+    std::shuffle(calls.begin(), calls.end(), random_);
+    calls.resize(3 + Below(6));
+    std::vector<PlainLog> logs;
+    for (const std::string& call : calls) logs.push_back({InAnyCase(call), {}});
+    const std::size_t contacts = Below(40);
+    for (std::size_t contact = 0; contact < contacts; ++contact) {
+      const std::size_t a = Below(logs.size());
+      const std::size_t b = Below(logs.size());
+      const Contact both = RandomContact();
+      if (Below(8) != 0) logs[a].lines.push_back(Line(logs[a].call, logs[b].call, both, false));
+      if (Below(8) != 0) logs[b].lines.push_back(Line(logs[b].call, logs[a].call, both, true));
+    }
+    return logs;
+  }
+
+  long long Window() { return static_cast<long long>(Below(6)); }
+
+ private:
+  struct Contact {
+    std::string frequency, mode, date;
+    int minute;
+    std::string exchange_a, exchange_b;
+  };
+
+  std::size_t Below(std::size_t count) { return random_() % count; }
+
+  template <typename T>
+  T OneOf(const std::vector<T>& choices) {
+    return choices[Below(choices.size())];
+  }
+
+  std::string InAnyCase(std::string text) {
+    for (char& c : text) {
+      if (Below(4) == 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+  }
+
+  Contact RandomContact() {
+    return {OneOf<std::string>({"14025", "14074", "7025", "7", "14351"}),
+            OneOf<std::string>({"CW", "cw", "SSB", "PH", "USB", "FM"}),
+            Below(20) == 0 ? OneOf<std::string>({"2026-12-13", "2026-02-29"}) : "2026-12-12",
+            static_cast<int>(Below(12)),
+            OneOf<std::string>({"16", "17", "a", "A", "1"}),
+            OneOf<std::string>({"16", "17", "a", "A", "1"})};
+  }
+
+  // One side's line of a contact, each field now and then logged wrong.
+  std::string Line(const std::string& own_call, const std::string& other_call, Contact contact,
+                   bool second_side) {
+    if (second_side) std::swap(contact.exchange_a, contact.exchange_b);
+    if (Below(6) == 0) contact = RandomContact();
+    const std::vector<std::string> worked_calls = {"UA9QCB", "UA9QCD", "UA9QCE", "UA9QC", "RA3ABC",
+                                                   "RA3ABD", "RA3ABX", "ZZ1ZZ",  "A",     "B"};
+    const std::string worked = Below(4) == 0 ? OneOf(worked_calls) : other_call;
+    const int minute = contact.minute + static_cast<int>(Below(3));
+    const std::string time = "08" + std::to_string(30 + minute);
+    std::string line = "QSO: " + contact.frequency + " " + contact.mode + " " + contact.date + " " +
+                       time + " " + (own_call.empty() ? "NOCALL" : own_call) + " 599 " +
+                       contact.exchange_a + " " + InAnyCase(worked.empty() ? "X" : worked) +
+                       " 599 " + contact.exchange_b;
+    if (Below(10) == 0) line += " 0";
+    if (Below(30) == 0) line.resize(line.rfind(' '));
+    return line;
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(CrossCheck, AgreesWithThePlainRulesOnRandomContests) {
+  std::map<std::string, int> statuses_seen;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RandomContest contest(seed);
+    const std::vector<PlainLog> logs = contest.Logs();
+    const long long window = contest.Window();
+    const EngineAnswers engine = CheckWithEngine(logs, window);
+    const PlainVerdicts model = test_support::CrossCheckPlainly(logs, window);
+    ASSERT_EQ(Described(engine.verdicts), Described(model));
+    for (std::size_t log = 0; log < logs.size(); ++log) {
+      ASSERT_EQ(engine.copied_wrong[log], test_support::CopiedWrongPlainly(model, log));
+      ASSERT_EQ(engine.counts[log], CountsOf(model[log]));
+      for (const PlainVerdict& verdict : model[log]) ++statuses_seen[verdict.status];
+    }
+  }
+  // Random contests that never reach a status would hold the engine to nothing there.
+  for (std::size_t kind = 0; kind < kCheckStatusCount; ++kind) {
+    const std::string status(StatusWord(static_cast<CheckStatus>(kind)));
+    EXPECT_GE(statuses_seen[status], 100) << status;
+  }
+}
+
+}  // namespace
+}  // namespace contest
