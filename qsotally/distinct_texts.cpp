@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::uint64_t kOddMultiplier = 0x9E3779B97F4A7C15u;
 constexpr std::size_t kSmallestTable = 16;
-// Half of the largest table whose slot a 32-bit hash can name.
-constexpr std::size_t kMostTexts = std::size_t{1} << 31;
+// Three quarters of the largest table, whose 2^32 slots a 32-bit hash can name.
+constexpr std::size_t kMostTexts = std::size_t{3} << 30;
 
 std::uint64_t Load8(const char* bytes) {
   std::uint64_t word;
@@ -58,26 +58,55 @@ DistinctTexts::DistinctTexts(TextHashFunction hash)
 
 std::uint32_t DistinctTexts::Number(std::string_view text) {
   const auto hash_top = static_cast<std::uint32_t>(hash_(text) >> 32);
+  const Word key = KeyOf(text);
   const std::size_t last_slot = slots_.size() - 1;
   std::size_t at = Home(hash_top);
   for (; slots_[at].number_after != 0; at = (at + 1) & last_slot) {
     const Slot& slot = slots_[at];
-    if (slot.hash_top == hash_top && Text(slot.number_after - 1) == text) {
+    if (slot.hash_top == hash_top && Holds(slot.number_after - 1, key, text)) {
       return slot.number_after - 1;
     }
   }
   if (size() >= kMostTexts) throw std::length_error("more distinct texts than slots");
   const auto number = static_cast<std::uint32_t>(size());
-  bytes_ += text;
-  ends_.push_back(bytes_.size());
+  words_.push_back(key);
+  if (key.length == kLongText) {
+    const auto long_number = static_cast<std::uint32_t>(long_texts_.size());
+    std::memcpy(words_.back().bytes.data(), &long_number, sizeof long_number);
+    long_texts_.emplace_back(text);
+  }
   slots_[at] = {hash_top, number + 1};
-  if (2 * size() > slots_.size()) Grow();
+  if (4 * size() > 3 * slots_.size()) Grow();
   return number;
 }
 
 std::string_view DistinctTexts::Text(std::uint32_t number) const {
-  const std::size_t start = number == 0 ? 0 : ends_[number - 1];
-  return {bytes_.data() + start, ends_[number] - start};
+  const Word& word = words_[number];
+  if (word.length != kLongText) return {word.bytes.data(), word.length};
+  return long_texts_[LongNumber(word)];
+}
+
+DistinctTexts::Word DistinctTexts::KeyOf(std::string_view text) {
+  Word key{};
+  if (text.size() > key.bytes.size()) {
+    key.length = kLongText;
+  } else {
+    std::memcpy(key.bytes.data(), text.data(), text.size());
+    key.length = static_cast<std::uint8_t>(text.size());
+  }
+  return key;
+}
+
+std::uint32_t DistinctTexts::LongNumber(const Word& word) {
+  std::uint32_t long_number;
+  std::memcpy(&long_number, word.bytes.data(), sizeof long_number);
+  return long_number;
+}
+
+bool DistinctTexts::Holds(std::uint32_t number, const Word& key, std::string_view text) const {
+  const Word& word = words_[number];
+  if (key.length != kLongText) return std::memcmp(&word, &key, sizeof word) == 0;
+  return word.length == kLongText && long_texts_[LongNumber(word)] == text;
 }
 
 // The slots move to a table twice the size, each placed by the hash bits it keeps: no text is
