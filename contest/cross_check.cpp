@@ -414,7 +414,7 @@ class CrossCheck::Pairing {
 
 void CrossCheck::AddLog(std::string_view call, std::span<const QsoReading> lines) {
   if (lines.size() >= kNone - lines_.size()) {
-    throw std::length_error("The cross-check holds fewer QSO lines");
+    throw std::length_error("Too many QSO lines for the cross-check");
   }
   const TextId call_id = texts_.Intern(AsciiUpperCase(call));
   const auto log = static_cast<LogIndex>(logs_.size());

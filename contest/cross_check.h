@@ -48,6 +48,7 @@ class TextTable {
  public:
   std::uint32_t Intern(std::string_view text);
   std::optional<std::uint32_t> Find(std::string_view text) const;
+  // Valid until the next Intern.
   std::string_view Text(std::uint32_t id) const;
   std::size_t Size() const;
 
@@ -74,17 +75,18 @@ class CrossCheck {
   bool HasLog(std::string_view call) const;
 
   // Pairs and judges every line of the logs added, with the two stations' clocks at most
-  // `window_minutes` apart. The answers below describe the latest run.
+  // `window_minutes` (0 or more) apart. The answers below describe the latest run.
   void Run(std::int64_t window_minutes);
 
   std::size_t LogCount() const;
   std::size_t LineCount(std::size_t log) const;
 
   CheckStatus Status(LinePlace line) const;
-  // The other station's line: the other log of a busted call among them.
+  // The other station's line, always in another log; none when the line stayed unpaired.
+  // A busted call's partner is in the log of the station whose call was copied wrong.
   std::optional<LinePlace> Partner(LinePlace line) const;
-  // As written; empty on an unchecked line. A busted exchange is this line's received
-  // exchange against its partner's sent exchange.
+  // As written, valid until the next AddLog; empty on an unchecked line. A busted exchange is
+  // this line's received exchange against its partner's sent exchange.
   std::string_view ReceivedExchange(LinePlace line) const;
   std::string_view SentExchange(LinePlace line) const;
 
@@ -100,14 +102,15 @@ class CrossCheck {
   using LogIndex = std::uint32_t;
   using TextId = std::uint32_t;
 
-  // What the check needs of a QSO line: 24 bytes.
+  // What the check needs of a QSO line.
   struct CheckedLine {
     std::int64_t minute;
     TextId worked;             // ASCII upper case
     TextId sent_exchange;      // as written
     TextId received_exchange;  // as written
-    TextId channel;            // band and mode, in channels_
+    TextId channel;            // band and mode, in channels_; none on an unchecked line
   };
+  static_assert(sizeof(CheckedLine) == 24, "a contest holds millions of lines");
 
   struct Log {
     TextId call;  // ASCII upper case

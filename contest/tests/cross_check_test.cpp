@@ -385,20 +385,45 @@ TEST(CrossCheck, ListsForEachStationTheLinesOfThoseWhoCopiedItWrong) {
   EXPECT_EQ(engine.copied_wrong[2], std::vector<PlainPlace>{});
 }
 
-// A contest of a few stations whose calls are one edit apart, on few bands and modes within
-// a few minutes, so that pairs, busted calls, ties and every status come up often.
+// What a random contest is made of.
+struct ContestShape {
+  std::vector<std::string> calls;  // of the logs, each used once
+  std::size_t fewest_logs, most_logs, most_contacts;
+  std::vector<std::string> frequencies, modes;
+  std::vector<std::string> calls_logged_wrong;  // now and then logged for the right call
+  std::size_t wrong_call_one_in;
+};
+
+// Stations whose calls are one edit apart, on few bands and modes within a few minutes, so
+// that pairs, busted calls, ties and every status come up often.
+const ContestShape kManyStations = {
+    {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCBB", "UA9XCB", "RA3ABC", "RA3ABD", "RA3AB", "R3ABC", "A",
+     ""},
+    3,
+    8,
+    40,
+    {"14025", "14074", "7025", "7", "14351"},
+    {"CW", "cw", "SSB", "PH", "USB", "FM"},
+    {"UA9QCB", "UA9QCD", "UA9QCE", "UA9QC", "RA3ABC", "RA3ABD", "RA3ABX", "ZZ1ZZ", "A", "B"},
+    4};
+
+// A few stations, all one edit from each other, working each other again and again on one
+// band: long runs of busted calls competing for the same lines.
+const ContestShape kCrowdedBand = {
+    {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCF"},           2, 3, 80, {"14025", "14074"}, {"CW", "cw"},
+    {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCF", "UA9QCE"}, 2};
+
 class RandomContest {
  public:
-  explicit RandomContest(unsigned seed) : random_(seed) {}
+  RandomContest(const ContestShape& shape, unsigned seed) : shape_(shape), random_(seed) {}
 
   std::vector<PlainLog> Logs() {
-    std::vector<std::string> calls = {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCBB", "UA9XCB", "RA3ABC",
-                                      "RA3ABD", "RA3AB",  "R3ABC", "A",       ""};
+    std::vector<std::string> calls = shape_.calls;
     std::shuffle(calls.begin(), calls.end(), random_);
-    calls.resize(3 + Below(6));
+    calls.resize(shape_.fewest_logs + Below(shape_.most_logs - shape_.fewest_logs + 1));
     std::vector<PlainLog> logs;
     for (const std::string& call : calls) logs.push_back({InAnyCase(call), {}});
-    const std::size_t contacts = Below(40);
+    const std::size_t contacts = Below(shape_.most_contacts + 1);
     for (std::size_t contact = 0; contact < contacts; ++contact) {
       const std::size_t a = Below(logs.size());
       const std::size_t b = Below(logs.size());
@@ -433,8 +458,8 @@ class RandomContest {
   }
 
   Contact RandomContact() {
-    return {OneOf<std::string>({"14025", "14074", "7025", "7", "14351"}),
-            OneOf<std::string>({"CW", "cw", "SSB", "PH", "USB", "FM"}),
+    return {OneOf(shape_.frequencies),
+            OneOf(shape_.modes),
             Below(20) == 0 ? OneOf<std::string>({"2026-12-13", "2026-02-29"}) : "2026-12-12",
             static_cast<int>(Below(12)),
             OneOf<std::string>({"16", "17", "a", "A", "1"}),
@@ -446,9 +471,8 @@ class RandomContest {
                    bool second_side) {
     if (second_side) std::swap(contact.exchange_a, contact.exchange_b);
     if (Below(6) == 0) contact = RandomContact();
-    const std::vector<std::string> worked_calls = {"UA9QCB", "UA9QCD", "UA9QCE", "UA9QC", "RA3ABC",
-                                                   "RA3ABD", "RA3ABX", "ZZ1ZZ",  "A",     "B"};
-    const std::string worked = Below(4) == 0 ? OneOf(worked_calls) : other_call;
+    const std::string worked =
+        Below(shape_.wrong_call_one_in) == 0 ? OneOf(shape_.calls_logged_wrong) : other_call;
     const int minute = contact.minute + static_cast<int>(Below(3));
     const std::string time = "08" + std::to_string(30 + minute);
     std::string line = "QSO: " + contact.frequency + " " + contact.mode + " " + contact.date + " " +
@@ -460,14 +484,15 @@ class RandomContest {
     return line;
   }
 
+  const ContestShape& shape_;
   std::mt19937 random_;
 };
 
 TEST(CrossCheck, AgreesWithThePlainRulesOnRandomContests) {
   std::map<std::string, int> statuses_seen;
-  for (unsigned seed = 1; seed <= 3000; ++seed) {
+  for (unsigned seed = 1; seed <= 4000; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    RandomContest contest(seed);
+    RandomContest contest(seed % 2 == 0 ? kManyStations : kCrowdedBand, seed);
     const std::vector<PlainLog> logs = contest.Logs();
     const long long window = contest.Window();
     const EngineAnswers engine = CheckWithEngine(logs, window);
