@@ -11,7 +11,7 @@ namespace contest {
 
 // What stays of a log that takes part in the cross-check between reading it and scoring it.
 struct Participant {
-  std::string log_file;  // UTF-8, as the standings show it
+  std::string log_file;  // as the standings show it: UTF-8, an invalid sequence as U+FFFD
   std::string callsign;  // Windows-1251
   // Each QSO line's line number in the loaded log, from 1.
   std::vector<std::uint32_t> line_numbers;

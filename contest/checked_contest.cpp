@@ -1,5 +1,6 @@
 #include "contest/checked_contest.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -18,8 +19,8 @@
 #include "program_shell/conventions.h"
 #include "text/cabrillo.h"
 #include "text/errors.h"
-#include "text/line_document.h"
 #include "text/text_file.h"
+#include "text/utf8.h"
 
 namespace contest {
 namespace {
@@ -44,11 +45,22 @@ std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded) {
   }
 }
 
+// Calls visit(line) for each line of a formatted report (CR LF between lines).
+template <typename Visit>
+void ForEachReportLine(std::string_view report, Visit visit) {
+  while (!report.empty()) {
+    const std::size_t end = report.find("\r\n");
+    visit(report.substr(0, end));
+    if (end == std::string_view::npos) return;
+    report.remove_prefix(end + 2);
+  }
+}
+
 // Each line of a formatted report, read as the check reads QSO lines.
 std::vector<QsoReading> ReadReportLines(std::string_view report) {
   std::vector<QsoReading> lines;
-  text::LineDocument(report).ForEachLine(
-      [&](std::string_view line, bool) { lines.push_back(ReadQsoLine(line)); });
+  lines.reserve(std::size_t(std::count(report.begin(), report.end(), '\n')) + 1);
+  ForEachReportLine(report, [&](std::string_view line) { lines.push_back(ReadQsoLine(line)); });
   return lines;
 }
 
@@ -78,7 +90,7 @@ CheckedLogs ReadContest(const std::vector<std::filesystem::path>& files,
           if (!reading || logs.check.HasLog(loaded.log.callsign)) return;
           logs.check.AddLog(loaded.log.callsign, reading->lines);
           logs.participant_of_file[i] = std::uint32_t(logs.participants.size());
-          logs.participants.push_back({std::move(loaded.log.log_file),
+          logs.participants.push_back({text::WithValidUtf8(loaded.log.log_file),
                                        std::move(loaded.log.callsign),
                                        std::move(reading->line_numbers)});
         });
@@ -91,12 +103,14 @@ CheckedLogs ReadContest(const std::vector<std::filesystem::path>& files,
 std::string CheckedReport(const std::string& report, const CrossCheck& check,
                           std::uint32_t participant) {
   std::string checked;
+  checked.reserve(report.size());
   std::uint32_t line = 0;
-  text::LineDocument(report).ForEachLine([&](std::string_view text, bool) {
-    if (!IsRemoved(check.Status({participant, line++}))) {
-      if (!checked.empty()) checked += "\r\n";
-      checked += text;
-    }
+  bool first = true;
+  ForEachReportLine(report, [&](std::string_view text) {
+    if (IsRemoved(check.Status({participant, line++}))) return;
+    if (!first) checked += "\r\n";
+    checked += text;
+    first = false;
   });
   return checked;
 }

@@ -4,7 +4,6 @@
 
 #include "text/cp1251.h"
 #include "text/decimal.h"
-#include "text/utf8.h"
 
 namespace contest {
 namespace {
@@ -29,11 +28,11 @@ std::string Detail(const CheckedLogs& logs, LinePlace place, LinePlace partner) 
 
 LineVerdict VerdictOf(const CheckedLogs& logs, LinePlace place) {
   LineVerdict verdict;
-  verdict.log_file = text::WithValidUtf8(logs.participants[place.log].log_file);
+  verdict.log_file = logs.participants[place.log].log_file;
   verdict.line = LineNumber(logs, place);
   verdict.status = std::string(StatusWord(logs.check.Status(place)));
   if (const std::optional<LinePlace> partner = logs.check.Partner(place)) {
-    verdict.other_log = text::WithValidUtf8(logs.participants[partner->log].log_file);
+    verdict.other_log = logs.participants[partner->log].log_file;
     verdict.other_line = LineNumber(logs, *partner);
     verdict.detail = Detail(logs, place, *partner);
   }

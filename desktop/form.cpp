@@ -76,6 +76,12 @@ QPushButton* Form::AddButton(const char* name, const char* caption, QRect place,
   return button;
 }
 
+void Form::PutCursorAfterErrorBox(const text::LineDocument& document, int line) {
+  for (const auto& pane : panes_) {
+    if (pane->Shows(document)) cursor_after_error_box_ = CursorPlace{pane.get(), line};
+  }
+}
+
 void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_before_) return;
@@ -86,11 +92,15 @@ void Form::showEvent(QShowEvent* event) {
 
 void Form::Click(const std::function<void()>& handler) {
   TakeEdits();
+  cursor_after_error_box_.reset();
   try {
     handler();
   } catch (const std::exception& error) {
     Refresh();
     ShowErrorBox(this, error.what());
+    if (cursor_after_error_box_) {
+      cursor_after_error_box_->pane->PutCursorOnLine(cursor_after_error_box_->line);
+    }
     return;
   }
   Refresh();

@@ -46,15 +46,26 @@ class Form : public QWidget {
   QPushButton* AddButton(const char* name, const char* caption, QRect place, const QFont& font,
                          std::function<void()> on_click);
 
+  // For a handler that is failing at a line of `document`: once the error box is closed, the
+  // pane showing the document has the cursor on line `line` (from 0), for the operator to
+  // mend it.
+  void PutCursorAfterErrorBox(const text::LineDocument& document, int line);
+
   void showEvent(QShowEvent* event) override;
 
  private:
+  struct CursorPlace {
+    Pane* pane;
+    int line;
+  };
+
   void Click(const std::function<void()>& handler);
 
   std::string* title_ = nullptr;
   std::optional<std::string> shown_title_;
   std::vector<std::unique_ptr<Pane>> panes_;
   std::vector<Field> fields_;
+  std::optional<CursorPlace> cursor_after_error_box_;
   bool shown_before_ = false;
 };
 

@@ -4,7 +4,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/screen_text.h"
@@ -38,6 +40,7 @@ void Pane::Show() {
   shown_revision_ = document_.Revision();
   pending_ = ScreenText(document_.Text());
   pending_from_ = 0;
+  cursor_line_.reset();  // it named a line of the text shown before
   one_for_one_ = !document_.HasLoneLineBreak();
   edited_whole_ = false;
   // CR LF, like the lone CR and LF a document may hold, becomes a paragraph break.
@@ -93,6 +96,18 @@ void Pane::TakeEdit(int position, int removed, int added) {
   shown_revision_ = document_.Revision();
 }
 
+void Pane::PutCursorOnLine(int line) {
+  if (Filling()) {
+    cursor_line_ = line;
+    return;
+  }
+  const QTextDocument& shown = *widget_.document();
+  widget_.setTextCursor(
+      QTextCursor(shown.findBlockByNumber(std::min(line, shown.blockCount() - 1))));
+  widget_.ensureCursorVisible();
+  widget_.setFocus();
+}
+
 QString Pane::NextStep() {
   // A step ends right before the line break after its last line; every step after the first
   // begins with the line break that ended the one before.
@@ -125,6 +140,7 @@ void Pane::FinishFilling() {
   pending_ = QString();
   widget_.document()->setUndoRedoEnabled(true);
   widget_.setReadOnly(false);
+  if (cursor_line_) PutCursorOnLine(*std::exchange(cursor_line_, std::nullopt));
 }
 
 }  // namespace desktop

@@ -40,6 +40,11 @@ class Pane {
   void Take();
   // True while the control is still receiving the lines of the last Show.
   bool Filling() const { return fill_.isActive(); }
+  bool Shows(const text::LineDocument& document) const { return &document == &document_; }
+  // Puts the cursor at the start of line `line` (from 0) of a document without lone CR or LF,
+  // scrolled into view, and the focus on the control: once the lines have arrived, if they
+  // are still arriving.
+  void PutCursorOnLine(int line);
 
  private:
   // The next lines of the pending text, starting with the line break before them.
@@ -59,7 +64,8 @@ class Pane {
   // Each block of the control is a piece of the document, so edits can be taken one for one.
   bool one_for_one_ = false;
   int shown_blocks_ = 0;
-  bool edited_whole_ = false;  // an edit waits for the pane to be read whole
+  bool edited_whole_ = false;       // an edit waits for the pane to be read whole
+  std::optional<int> cursor_line_;  // waits for the lines to arrive
 };
 
 }  // namespace desktop

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "program_shell/command_line.h"
+#include "program_shell/conventions.h"
 #include "qsotally/batch_arguments.h"
 #include "qsotally/column_suggestion.h"
 #include "qsotally/scoring_run.h"
@@ -25,14 +27,23 @@ std::string Score(const qsotally::BatchArguments& arguments) {
   return qsotally::SummaryLine(arguments.callsign, totals);
 }
 
+// A failure at a report line is named as compilers name a source line, REPORT:N: MESSAGE, so
+// that a committee can go straight to it; every other failure keeps the tools' common form.
+int ScoreAndPrint(const std::vector<std::string>& arguments) {
+  const qsotally::BatchArguments parsed = qsotally::ParseBatchArguments(arguments);
+  try {
+    std::cout << text::Cp1251ToUtf8(Score(parsed)) << '\n';
+  } catch (const qsotally::ReportLineError& error) {
+    std::cerr << "qsotally-batch: " << platform::PathToUtf8(parsed.report) << ':'
+              << error.report_line << ": " << program_shell::WithFullStop(error.what()) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return program_shell::RunCommandLineTool("qsotally-batch", qsotally::kBatchUsage, argc, argv,
-                                           [](const std::vector<std::string>& arguments) {
-                                             const std::string summary =
-                                                 Score(qsotally::ParseBatchArguments(arguments));
-                                             std::cout << text::Cp1251ToUtf8(summary) << '\n';
-                                             return 0;
-                                           });
+                                           ScoreAndPrint);
 }

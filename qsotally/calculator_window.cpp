@@ -75,6 +75,13 @@ CalculatorWindow::CalculatorWindow(ResultFolder results, program_shell::Operator
   Refresh();
 }
 
-void CalculatorWindow::OpenAndScore() { RunScoring(state_, dialogue_, results_); }
+void CalculatorWindow::OpenAndScore() {
+  try {
+    RunScoring(state_, dialogue_, results_);
+  } catch (const ReportLineError& error) {
+    PutCursorAfterErrorBox(state_.report, error.pane_line - 1);
+    throw;
+  }
+}
 
 }  // namespace qsotally

@@ -9,6 +9,7 @@
 #include "platform/large_buffer.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/exact_arithmetic.h"
+#include "qsotally/report_line_error.h"
 #include "text/decimal.h"
 #include "text/errors.h"
 
@@ -166,8 +167,8 @@ std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
       end_line(line_break_follows);
       ++scored;
     });
-  } catch (const text::Error&) {
-    failure = std::current_exception();
+  } catch (const text::Error& error) {
+    failure = std::make_exception_ptr(ReportLineError(error.what(), scored + 1, scored + 1));
     // The failing line: its code stays; its entries show the blanks that stand in them while
     // the code is read, or the values it was given. Later lines stay as they were.
     int line_number = 0;

@@ -28,9 +28,11 @@ void AppendAnnotatedLine(std::string& text, std::string_view line,
 
 // Classifies every report line, gives the zone and club panes the report's lines with each
 // line's zone and club value in its place, annotates the report lines, and returns the total
-// QSO points (exact; throws text::Error "Integer overflow" should the sum not fit in 64 bits).
-// When a zone number fails to convert, the lines before it are done, its zone and club
-// entries hold 26 blanks, and it and the later lines keep the report's text.
+// QSO points. A line that fails throws ReportLineError with the failure's message and, for
+// both its lines, that line of `report`: the conversion error of a zone number, or "Integer
+// overflow" should the exact sum not fit in 64 bits. When a zone number fails to convert, the
+// lines before it are done, its zone and club entries hold 26 blanks, and it and the later
+// lines keep the report's text.
 std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
                         text::LineDocument& clubs, std::int32_t own_zone);
 

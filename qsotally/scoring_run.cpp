@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/large_buffer.h"
 #include "platform/path_text.h"
 #include "qsotally/classification.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/column_suggestion.h"
+#include "qsotally/report_line_error.h"
 #include "qsotally/tallies.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
@@ -72,16 +74,28 @@ std::optional<ScoringAnswers> AskAnswers(CalculatorState& state,
   return answers;
 }
 
-// Deleting an empty line takes the line break after it: the other lines keep theirs.
-void RemoveEmptyLines(text::LineDocument& report) {
+// Deleting an empty line takes the line break after it: the other lines keep theirs. Gives
+// whether each line was kept, a bit a line, so that a failing line can be traced back to
+// where it stood.
+std::vector<bool> RemoveEmptyLines(text::LineDocument& report) {
   std::string kept;
+  std::vector<bool> line_kept;
   platform::ReserveLarge(kept, report.TextLength());
   report.ForEachLine([&](std::string_view line, bool line_break_follows) {
+    line_kept.push_back(!line.empty());
     if (line.empty()) return;
     kept += line;
     if (line_break_follows) kept += "\r\n";
   });
   report.AdoptText(std::move(kept));
+  return line_kept;
+}
+
+// The line (from 1) that kept line `kept_line` (from 1) stood at before the removal.
+int LineBeforeRemoval(const std::vector<bool>& line_kept, int kept_line) {
+  int line = 0;
+  for (int seen = 0; seen < kept_line; ++line) seen += line_kept[line] ? 1 : 0;
+  return line;
 }
 
 std::string ResultFileName(std::string_view callsign, std::string_view ending) {
@@ -114,12 +128,18 @@ ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
   const std::int32_t column = text::StrToInt(answers.column);
   const std::int32_t own_zone = text::StrToInt(answers.own_zone);
 
+  // The extraction keeps every line where it was; only the removal moves lines up.
   ExtractColumn(state.report, column);
-  RemoveEmptyLines(state.report);
+  const std::vector<bool> line_kept = RemoveEmptyLines(state.report);
 
   // The zone and club panes get the report's lines, each with its value in place.
   ScoreTotals totals;
-  totals.total_points = ScoreLines(state.report, state.zones, state.clubs, own_zone);
+  try {
+    totals.total_points = ScoreLines(state.report, state.zones, state.clubs, own_zone);
+  } catch (const ReportLineError& error) {
+    throw ReportLineError(error.what(), error.pane_line,
+                          LineBeforeRemoval(line_kept, error.pane_line));
+  }
   results.Save(state.report, kDetailFile);
   state.total_points = text::IntToStr(totals.total_points);
 

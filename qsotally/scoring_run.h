@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "program_shell/operator_dialogue.h"
+#include "qsotally/report_line_error.h"
 #include "qsotally/result_folder.h"
 #include "text/line_document.h"
 
@@ -51,15 +52,18 @@ struct ScoringAnswers {
 // The scoring half of a run, from the answers on: read the column and own zone, score the
 // report the state holds, show the totals and write the four result files into `results`.
 // The command-line tools call it with their given answers; a failure throws text::Error and
-// leaves the state as the finished steps left it.
+// leaves the state as the finished steps left it. A failure at a line of the report (a zone
+// number that does not convert) is a ReportLineError, whose report_line is the line of the
+// report the state held when the call began, and whose pane_line is where that line stands
+// in the report pane the failure left.
 ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
                           const ResultFolder& results);
 
 // One press of the open-and-score button: open a report (optional), ask the column, the
 // callsign and the own zone, score, show the totals and write the four result files into
 // `results`. Gives the totals of a completed run, and nothing when a prompt was cancelled,
-// which ends the run quietly; a failure throws text::Error and leaves the state as the
-// finished steps left it.
+// which ends the run quietly; a failure throws text::Error (ReportLineError as
+// ScoreAnswered's) and leaves the state as the finished steps left it.
 std::optional<ScoreTotals> RunScoring(CalculatorState& state,
                                       program_shell::OperatorDialogue& dialogue,
                                       const ResultFolder& results);

@@ -8,6 +8,7 @@
 #include "qsotally/batch_arguments.h"
 #include "test_support/files.h"
 #include "test_support/programs.h"
+#include "test_support/utf16.h"
 #include "test_support/worked_example.h"
 #include "text/cp1251.h"
 
@@ -141,6 +142,44 @@ TEST_F(BatchProgramTest, ErrorsGoToStandardErrorWithTheFilesWrittenSoFar) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, c.message);
     EXPECT_EQ(NamesIn(out.path()), c.files);
+  }
+}
+
+// N counts the lines of the file as the programs read them, whatever the run removed or
+// decoded before the failing code.
+TEST_F(BatchProgramTest, AZoneThatDoesNotConvertNamesTheReportAndItsLine) {
+  const struct {
+    const char* name;
+    std::string report;
+    std::string column;
+    std::string message;
+  } cases[] = {
+      {"the first line", "1-ABC\r\n12ABC\r\n", "1",
+       "report.txt:1: '1-' is not a valid integer value."},
+      {"after lines the run removes, empty ones and one without the column",
+       "x 12ABC\r\n\r\nno_column\r\n\r\nx 1-ABC\r\nx 599\r\n", "2",
+       "report.txt:5: '1-' is not a valid integer value."},
+      {"the last line, without a line break", "599\r\n12ABC\r\n1-ABC", "1",
+       "report.txt:3: '1-' is not a valid integer value."},
+      {"lone CR and lone LF", "599\r12ABC\n\n\r\n1-ABC\n", "1",
+       "report.txt:5: '1-' is not a valid integer value."},
+      {"UTF-16 without a mark, Cyrillic on the failing line",
+       test_support::Utf16Bytes(u"599\r\n12ABC\r\n\r\n1-ЖУК\r\n", true), "1",
+       "report.txt:4: '1-' is not a valid integer value."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder out;
+    WriteBytes(scratch_.path() / "report.txt", c.report);
+
+    const Outcome outcome =
+        RunBatch(scratch_.path(), {"--column", c.column, "--call", "QQ9XX", "--zone", "12", "--out",
+                                   platform::PathToUtf8(out.path()), "report.txt"});
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "qsotally-batch: " + c.message + "\n");
+    EXPECT_EQ(NamesIn(out.path()), std::vector<std::string>{});
   }
 }
 

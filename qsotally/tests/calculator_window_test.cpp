@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "desktop/application.h"
 #include "desktop/design.h"
 #include "desktop/message_boxes.h"
+#include "desktop/pane.h"
 #include "desktop/screen_text.h"
 #include "test_support/desktop/modal_driver.h"
 #include "test_support/files.h"
@@ -329,6 +333,47 @@ TEST_F(ScriptedCalculatorWindow, AFailedRunShowsItsMessageInTheErrorBox) {
     EXPECT_EQ(shown, QString(c.message).replace("%1", QString::fromStdString(report.string())));
     // The window stays as the run left it: the title names the chosen report.
     EXPECT_EQ(form.windowTitle(), QString::fromStdString(report.string()));
+  }
+}
+
+// The pane shows the report as the failed run left it, whose lines the run has moved up over
+// the empty ones: the cursor goes to the failing code there.
+TEST_F(ScriptedCalculatorWindow, AfterTheErrorBoxTheCursorIsOnTheFailingLine) {
+  const auto lines = [](int count, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line + "\r\n";
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string report;
+    int pane_line;  // from 0
+  } cases[] = {
+      {"the first line", "1-ABC\r\n12ABC\r\n", 0},
+      {"after empty lines", "12ABC\r\n\r\n\r\n599\r\n1-ABC\r\n599\r\n", 2},
+      {"below the first screen", lines(60, "12ABC") + "1-ABC\r\n" + lines(60, "599"), 60},
+      {"in a report still arriving after the box",
+       lines(10 * desktop::Pane::kLinesPerStep, "12ABC") + "1-ABC",
+       10 * desktop::Pane::kLinesPerStep},
+  };
+  form.show();
+  QPlainTextEdit& pane = Control<QPlainTextEdit>("Memo1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer(Report(c.report), {"1", "QQ9XX", "12"});
+    std::optional<QString> shown;
+    ModalDriver operator_;
+    operator_.Then(test_support::ReadBox([&](const QMessageBox& box) { shown = box.text(); }));
+    Press("Button1");
+    EXPECT_EQ(shown, "'1-' is not a valid integer value.");
+    // The pane takes no typing until every line has arrived.
+    for (int i = 0; i < 1000 && pane.isReadOnly(); ++i) QCoreApplication::processEvents();
+    ASSERT_FALSE(pane.isReadOnly());
+    EXPECT_EQ(pane.textCursor().blockNumber(), c.pane_line);
+    EXPECT_EQ(pane.textCursor().positionInBlock(), 0);
+    EXPECT_EQ(pane.textCursor().block().text().toStdString(), "1-ABC");
+    EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect()));
+    EXPECT_EQ(PaneText("Memo1"), Screen(form.state().report.Text()));
   }
 }
 
