@@ -17,8 +17,10 @@
 #include "formatting/report_formatting.h"
 #include "platform/path_text.h"
 #include "program_shell/conventions.h"
+#include "qsotally/report_line_error.h"
 #include "text/cabrillo.h"
 #include "text/errors.h"
+#include "text/line_walk.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
 
@@ -32,35 +34,14 @@ struct CheckReading {
   std::vector<QsoReading> lines;
 };
 
-// The number in the loaded log (CR LF between lines) of each QSO line, the lines Begin keeps.
-std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded) {
-  std::vector<std::uint32_t> numbers;
-  std::uint32_t number = 1;
-  while (true) {
-    const std::size_t end = loaded.find("\r\n");
-    if (text::IsQsoLine(loaded.substr(0, end))) numbers.push_back(number);
-    if (end == std::string_view::npos) return numbers;
-    loaded.remove_prefix(end + 2);
-    ++number;
-  }
-}
-
-// Calls visit(line) for each line of a formatted report (CR LF between lines).
-template <typename Visit>
-void ForEachReportLine(std::string_view report, Visit visit) {
-  while (!report.empty()) {
-    const std::size_t end = report.find("\r\n");
-    visit(report.substr(0, end));
-    if (end == std::string_view::npos) return;
-    report.remove_prefix(end + 2);
-  }
-}
-
 // Each line of a formatted report, read as the check reads QSO lines.
 std::vector<QsoReading> ReadReportLines(std::string_view report) {
   std::vector<QsoReading> lines;
   lines.reserve(std::size_t(std::count(report.begin(), report.end(), '\n')) + 1);
-  ForEachReportLine(report, [&](std::string_view line) { lines.push_back(ReadQsoLine(line)); });
+  text::WalkLines(report, [&](std::string_view line, bool) {
+    lines.push_back(ReadQsoLine(line));
+    return true;
+  });
   return lines;
 }
 
@@ -99,18 +80,24 @@ CheckedLogs ReadContest(const std::vector<std::filesystem::path>& files,
   return logs;
 }
 
-// The formatted report's lines less those the check takes out, joined by CR LF.
-std::string CheckedReport(const std::string& report, const CrossCheck& check,
-                          std::uint32_t participant) {
-  std::string checked;
-  checked.reserve(report.size());
+// The formatted report's lines less those the check takes out, joined by CR LF, and the number
+// in the log of each line kept.
+struct CheckedReport {
+  std::string text;
+  std::vector<std::uint32_t> line_numbers;
+};
+CheckedReport CheckedReportOf(const std::string& report, const CheckedLogs& logs,
+                              std::uint32_t participant) {
+  CheckedReport checked;
+  checked.text.reserve(report.size());
   std::uint32_t line = 0;
-  bool first = true;
-  ForEachReportLine(report, [&](std::string_view text) {
-    if (IsRemoved(check.Status({participant, line++}))) return;
-    if (!first) checked += "\r\n";
-    checked += text;
-    first = false;
+  text::WalkLines(report, [&](std::string_view text, bool) {
+    const LinePlace place{participant, line++};
+    if (IsRemoved(logs.check.Status(place))) return true;
+    if (!checked.line_numbers.empty()) checked.text += "\r\n";
+    checked.text += text;
+    checked.line_numbers.push_back(logs.participants[participant].line_numbers[place.line]);
+    return true;
   });
   return checked;
 }
@@ -129,6 +116,9 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   const qsotally::ResultFolder results = LogResultFolder(arguments, log.folder);
   if (!loaded.text) return "";
   const std::string report = PreparedReport(std::move(*loaded.text));
+  // The lines of the report being scored, for an error that names one.
+  const std::vector<std::uint32_t>* line_numbers = &logs.participants[participant].line_numbers;
+  CheckedReport checked_report = CheckedReportOf(report, logs, participant);
   try {
     qsotally::CalculatorState whole;
     whole.report.SetText(report);
@@ -140,8 +130,11 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
       // The score before the check stays empty; the checked report may still score.
     }
     qsotally::CalculatorState checked;
-    checked.report.AdoptText(CheckedReport(report, logs.check, participant));
+    checked.report.AdoptText(std::move(checked_report.text));
+    line_numbers = &checked_report.line_numbers;
     log.scored = ScoreReport(checked, answers, results);
+  } catch (const qsotally::ReportLineError& error) {
+    log.error = LineError(error.what(), error.report_line, *line_numbers);
   } catch (const text::Error& error) {
     log.error = program_shell::WithFullStop(error.what());
   }

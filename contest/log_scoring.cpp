@@ -10,25 +10,48 @@
 #include "program_shell/conventions.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/column_suggestion.h"
+#include "qsotally/report_line_error.h"
 #include "text/cabrillo.h"
 #include "text/cp1251.h"
+#include "text/decimal.h"
 #include "text/errors.h"
+#include "text/line_walk.h"
 #include "text/text_file.h"
 
 namespace contest {
 namespace {
 
 // The own-zone answer: the one given, or the first two characters of the column of the
-// report's first line that is not empty (for a Cabrillo log, its first QSO line).
+// report's first line that is not empty (for a Cabrillo log, its first QSO line), which must
+// convert, as the run converts it, before the run starts.
 std::string OwnZoneAnswer(const text::LineDocument& report,
                           const std::variant<std::string, OwnZoneColumn>& own_zone) {
   if (const auto* given = std::get_if<std::string>(&own_zone)) return *given;
   const std::int32_t column = std::get<OwnZoneColumn>(own_zone).column;
   for (int i = 0; i < report.LineCount(); ++i) {
     const std::string_view line = report.LineView(i);
-    if (!line.empty()) return qsotally::PickColumn(line, ' ', column).substr(0, 2);
+    if (line.empty()) continue;
+    std::string answer(qsotally::PickColumn(line, ' ', column).substr(0, 2));
+    try {
+      text::StrToInt(answer);
+    } catch (const text::Error& error) {
+      throw qsotally::ReportLineError(error.what(), i + 1, i + 1);
+    }
+    return answer;
   }
   return "";
+}
+
+// The error of a log whose run failed: named by its line when the run stopped at one.
+std::string ErrorOf(const text::Error& error, const std::filesystem::path& file,
+                    const ContestArguments& arguments) {
+  const auto* at_line = dynamic_cast<const qsotally::ReportLineError*>(&error);
+  if (!at_line) return program_shell::WithFullStop(error.what());
+  // Rare: the log is read again for its line numbers rather than every log keeping them.
+  LoadedLog loaded = LoadLog(file, arguments);
+  const bool cabrillo = loaded.text && text::IsCabrilloLog(*loaded.text);
+  return LineError(error.what(), at_line->report_line,
+                   cabrillo ? QsoLineNumbers(*loaded.text) : std::vector<std::uint32_t>{});
 }
 
 }  // namespace
@@ -49,6 +72,25 @@ LoadedLog LoadLog(const std::filesystem::path& file, const ContestArguments& arg
   log.category = header.category;
   log.claimed_score = header.claimed_score;
   return loaded;
+}
+
+std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded) {
+  std::vector<std::uint32_t> numbers;
+  std::uint32_t number = 1;
+  text::WalkLines(loaded, [&](std::string_view line, bool) {
+    if (text::IsQsoLine(line)) numbers.push_back(number);
+    ++number;
+    return true;
+  });
+  return numbers;
+}
+
+std::string LineError(std::string_view message, int report_line,
+                      const std::vector<std::uint32_t>& qso_line_numbers) {
+  const bool numbered = !qso_line_numbers.empty() && report_line >= 1 &&
+                        std::size_t(report_line) <= qso_line_numbers.size();
+  const std::int64_t line = numbered ? qso_line_numbers[std::size_t(report_line) - 1] : report_line;
+  return "line " + text::IntToStr(line) + ": " + program_shell::WithFullStop(message);
 }
 
 std::string PreparedReport(std::string loaded) {
@@ -89,7 +131,7 @@ ContestLog ScoreLog(const std::filesystem::path& file, const ContestArguments& a
     log.scored = ScoreReport(state, AnswersFor(state.report, log.callsign, arguments),
                              LogResultFolder(arguments, log.folder));
   } catch (const text::Error& error) {
-    log.error = program_shell::WithFullStop(error.what());
+    log.error = ErrorOf(error, file, arguments);
   }
   return std::move(log);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contest/contest_arguments.h"
 #include "contest/contest_log.h"
@@ -30,7 +31,8 @@ LoadedLog LoadLog(const std::filesystem::path& file, const ContestArguments& arg
 std::string PreparedReport(std::string loaded);
 
 // The three answers for a prepared report: the column and own zone given, or read from it.
-// Throws text::Error when no column can be suggested.
+// Throws text::Error when no column can be suggested, and qsotally::ReportLineError for an own
+// zone read from the report's first line that does not convert.
 qsotally::ScoringAnswers AnswersFor(const text::LineDocument& report, const std::string& callsign,
                                     const ContestArguments& arguments);
 
@@ -39,6 +41,16 @@ qsotally::ScoringAnswers AnswersFor(const text::LineDocument& report, const std:
 ContestLog::Scored ScoreReport(qsotally::CalculatorState& state,
                                const qsotally::ScoringAnswers& answers,
                                const qsotally::ResultFolder& results);
+
+// The status of a log whose run stopped at a line: "line N: " and the error box's message, N
+// the line of the log file itself; `report_line` is the line (from 1) of the prepared report
+// it came from, `qso_line_numbers` the number in the log of each line of a Cabrillo log's
+// prepared report, and empty for any other log, whose report lines are its own.
+std::string LineError(std::string_view message, int report_line,
+                      const std::vector<std::uint32_t>& qso_line_numbers);
+
+// The number (from 1) in the loaded log of each of its QSO lines, the lines Begin keeps.
+std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded);
 
 // The result folder of a log's files inside DIR.
 qsotally::ResultFolder LogResultFolder(const ContestArguments& arguments,

@@ -73,7 +73,8 @@ TEST_F(ContestProgramTest, ScoresEveryFixtureLogIntoTheStandings) {
             "6,ua1aaa,SINGLE-OP CW,contest/ua1aaa_second.log,ua1aaa~2,2,17,2,2,68,,,"
             "repeated callsign\r\n"
             "7,RK6DD,,contest/RK6DD.txt,RK6DD,2,12,2,2,48,,,ok\r\n"
-            ",UT7FF,SINGLE-OP CW,contest/UT7FF.log,UT7FF,,,,,,,,'ZZ' is not a valid integer "
+            ",UT7FF,SINGLE-OP CW,contest/UT7FF.log,UT7FF,,,,,,,,line 5: 'ZZ' is not a valid "
+            "integer "
             "value.\r\n");
   const test_support::ProgramResult parsed = test_support::RunCommand(
       std::string(XMLLINT) + " --noout " + test_support::Quoted((out / "standings.html").string()));
