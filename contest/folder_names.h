@@ -15,10 +15,11 @@ class FolderNames {
   explicit FolderNames(const std::vector<std::string>& taken);
 
   // The next log's folder (native): the callsign (Windows-1251) in its safe form (see
-  // SafeFileName), with "_" before a name Windows reserves (CON, PRN, AUX, NUL, COM1 to COM9,
-  // LPT1 to LPT9, also with an extension), the empty name and one made of full stops only ("."
-  // and ".." would name the folder itself or its parent); then "~2", "~3", ... when an earlier
-  // name equals it without case.
+  // SafeFileName), its final full stops and blanks, which Windows would drop, made "-" too
+  // (so "." and ".." cannot name the folder itself or its parent); "_" before a name Windows
+  // reserves (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, also with an extension or
+  // blanks after them) and before the empty name; then "~2", "~3", ... when an earlier name
+  // equals it without case.
   std::string Claim(std::string_view callsign);
 
  private:

@@ -1,5 +1,7 @@
 #include "contest/page_text.h"
 
+#include <string>
+
 #include "text/utf8.h"
 
 namespace contest {
@@ -47,6 +49,10 @@ std::string PageText(std::string_view utf8) {
       escaped += "&gt;";
     } else if (character == "\"") {
       escaped += "&quot;";
+    } else if (character == "\t" || character == "\n" || character == "\r") {
+      // As references they survive an XML reader, which makes a CR a line feed in text and
+      // each of them a blank in an attribute value.
+      escaped += "&#" + std::to_string(sequence.code_point) + ";";
     } else {
       escaped += character;
     }

@@ -24,11 +24,13 @@ TEST(FolderNames, NamesAFolderByTheSafeFormOfTheCallsign) {
       {"nul", "_nul"},
       {"Com7", "_Com7"},
       {"LPT1.log", "_LPT1.log"},
+      {"aux .log", "_aux .log"},
       {"COM10", "COM10"},
       {"CONSOLE", "CONSOLE"},
-      {".", "_."},
-      {"..", "_.."},
-      {"...", "_..."},
+      {".", "-"},
+      {"..", "--"},
+      {"...", "---"},
+      {"RA3ABC. ", "RA3ABC--"},
       {"", "_"},
   };
   for (const auto& c : cases) {
