@@ -1,7 +1,8 @@
 // Scores arbitrary report lines and checks what the three panes say about each other: every
 // annotated line is its code, the points, the club pane's line and the zone pane's line; the
 // points of a zone report are the exact zone distance; the total is the sum of the points.
-// The only failure is the zone number's conversion error, which leaves the panes half done.
+// The only failure is the zone number's conversion error, which leaves the panes half done and
+// names the line it stopped at.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "fuzz/require.h"
 #include "qsotally/classification.h"
+#include "qsotally/report_line_error.h"
 #include "test_support/plain_rules.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
@@ -86,10 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(zones.LineCount() >= least && clubs.LineCount() >= least && zones.LineCount() <= n &&
                 clubs.LineCount() <= n,
             "zone and club panes keep their line counts");
-  } catch (const text::Error& error) {
+  } catch (const qsotally::ReportLineError& error) {
     int failed = 0;
     while (failed < n && report.Line(failed) != lines[failed]) ++failed;
     Require(failed < n, "a failure leaves the failing line as it was");
+    Require(error.pane_line == failed + 1 && error.report_line == failed + 1,
+            "the failure names the failing line");
     const std::string two = lines[failed].substr(0, 2);
     Require(error.what() == "'" + text::Cp1251ToUtf8(two) + "' is not a valid integer value",
             "the conversion error names the first two characters");

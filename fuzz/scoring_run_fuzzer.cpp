@@ -1,7 +1,7 @@
 // A whole headless scoring run on arbitrary report bytes and answers, into a scratch result
 // folder. The run either completes, with result files that hold exactly what the panes show,
-// or stops with one of its documented messages; nothing is written outside the folder and no
-// temporary file is left behind.
+// or stops with one of its documented messages, naming the report line it stopped at when it
+// stopped at one; nothing is written outside the folder and no temporary file is left behind.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "fuzz/require.h"
+#include "qsotally/report_line_error.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
+#include "test_support/cabrillo_model.h"
 #include "test_support/files.h"
 #include "test_support/plain_rules.h"
 #include "test_support/scripted_dialogue.h"
@@ -97,6 +99,30 @@ void CheckCompleteRun(const qsotally::CalculatorState& state, const std::string&
           "club file holds the club pane");
 }
 
+// A run that stops at a report line names it twice: where it stood in the report the run was
+// given, and where the failed run left it in the pane, less the lines whose code was empty.
+void CheckFailingLine(const qsotally::ReportLineError& error, const std::string& report_given,
+                      std::int32_t column, const qsotally::CalculatorState& state) {
+  const std::vector<std::string> lines = test_support::LiteralLines(report_given).Lines();
+  Require(error.report_line >= 1 && error.report_line <= static_cast<int>(lines.size()),
+          "the failing line is a line of the report");
+  const auto code_of = [column](const std::string& line) {
+    const std::vector<std::string> fields = test_support::PickerFields(line);
+    const bool picked = column >= 1 && static_cast<std::size_t>(column) <= fields.size();
+    return picked ? fields[static_cast<std::size_t>(column) - 1].substr(0, 9) : std::string();
+  };
+  int kept = 0;
+  for (int i = 0; i < error.report_line; ++i) kept += code_of(lines[i]).empty() ? 0 : 1;
+  const std::string code = code_of(lines[error.report_line - 1]);
+  Require(!code.empty() && error.pane_line == kept,
+          "the pane line is the report line less the empty codes before it");
+  Require(state.report.LineView(error.pane_line - 1) == code,
+          "the failing line keeps its code in the pane");
+  Require(error.what() ==
+              "'" + text::Cp1251ToUtf8(code.substr(0, 2)) + "' is not a valid integer value",
+          "the failing code's zone number does not convert");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -122,6 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(results));
     completed = answers.size() == 3 && answers.back().has_value();
+  } catch (const qsotally::ReportLineError& error) {
+    CheckFailingLine(error, open_report ? test_support::LoadedLiterally(report) : "Memo1\r\n",
+                     text::StrToInt(*answers[0]), state);
   } catch (const text::Error& error) {
     bool documented = false;
     for (const std::string& message : ErrorsTheRunMayShow(answers, report)) {
