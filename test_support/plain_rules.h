@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,14 +64,35 @@ inline std::optional<char32_t> Utf8CharacterOf(std::string_view bytes) {
   return code_point;
 }
 
-// Whether the bytes begin some well-formed sequence: tried with every continuation.
-inline bool BeginsUtf8Character(std::string_view bytes) {
-  if (Utf8CharacterOf(bytes)) return true;
-  if (bytes.size() >= 4) return false;
-  for (int next = 0x80; next <= 0xBF; ++next) {
-    if (BeginsUtf8Character(std::string(bytes) + static_cast<char>(next))) return true;
+// The UTF-8 bytes of a character, by the definition: the lead byte's length bits and the
+// code point's top bits, then six bits in each continuation byte.
+inline std::string Utf8BytesOf(char32_t code_point) {
+  if (code_point < 0x80) return std::string(1, static_cast<char>(code_point));
+  const std::size_t length = code_point < 0x800 ? 2 : code_point < 0x10000 ? 3 : 4;
+  std::string bytes(length, '\0');
+  for (std::size_t i = length - 1; i > 0; --i, code_point >>= 6) {
+    bytes[i] = static_cast<char>(0x80 | (code_point & 0x3F));
   }
-  return false;
+  const unsigned lead_bits[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  bytes[0] = static_cast<char>(lead_bits[length] | code_point);
+  return bytes;
+}
+
+// Whether the bytes begin some well-formed sequence: a character's whole sequence, or a start
+// of one, found among those of every character there is (once; it takes a moment).
+inline bool BeginsUtf8Character(std::string_view bytes) {
+  static const std::set<std::string, std::less<>> starts = [] {
+    std::set<std::string, std::less<>> all;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+      if (c >= 0xD800 && c <= 0xDFFF) continue;  // surrogates are no characters
+      const std::string sequence = Utf8BytesOf(c);
+      for (std::size_t length = 1; length < sequence.size(); ++length) {
+        all.insert(sequence.substr(0, length));
+      }
+    }
+    return all;
+  }();
+  return Utf8CharacterOf(bytes).has_value() || starts.contains(bytes);
 }
 
 // UTF-8 as Windows-1251: each character by the code page's table, and each maximal invalid
