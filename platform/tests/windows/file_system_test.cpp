@@ -29,7 +29,7 @@ TEST(WindowsSave, RefusesAReadOnlyFileWithTheCreateErrorAndLeavesItAsItWas) {
   WriteBytes(file, "old");
   ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
 
-  EXPECT_EQ(test_support::MessageOf([&] { LineDocument("new").Save(file, "C:\\result.cbr"); }),
+  EXPECT_EQ(test_support::MessageOf([&] { text::LineDocument("new").Save(file, "C:\\result.cbr"); }),
             "Cannot create file C:\\result.cbr");
   EXPECT_EQ(ReadBytes(file), "old");
   EXPECT_NE(AttributesOf(file) & FILE_ATTRIBUTE_READONLY, 0u);
@@ -42,7 +42,7 @@ TEST(WindowsSave, ReplacesAHiddenFileWithAHiddenOne) {
   WriteBytes(file, "old");
   ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
 
-  LineDocument("new").Save(file);
+  text::LineDocument("new").Save(file);
 
   EXPECT_EQ(ReadBytes(file), "new");
   EXPECT_NE(AttributesOf(file) & FILE_ATTRIBUTE_HIDDEN, 0u);
