@@ -3,14 +3,16 @@
 namespace contest {
 namespace {
 
-constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+// The starts a guard goes before: a formula's, and the guard's own, so that a text that
+// begins with ' is not taken for a guarded one.
+constexpr std::string_view kGuardedStarts = "=+-@\t\r'";
 
 }  // namespace
 
 std::string CsvField(std::string_view cell, bool guard_formula) {
   std::string field;
   if (guard_formula && !cell.empty() &&
-      kFormulaStarts.find(cell.front()) != std::string_view::npos) {
+      kGuardedStarts.find(cell.front()) != std::string_view::npos) {
     field += '\'';
   }
   field += cell;
@@ -21,7 +23,7 @@ std::string CsvField(std::string_view cell, bool guard_formula) {
 }
 
 std::string UnguardedField(std::string field) {
-  if (field.size() > 1 && field[0] == '\'' && kFormulaStarts.find(field[1]) != std::string::npos) {
+  if (field.size() > 1 && field[0] == '\'' && kGuardedStarts.find(field[1]) != std::string::npos) {
     field.erase(0, 1);
   }
   return field;

@@ -14,7 +14,8 @@ namespace contest {
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A text field that begins with = + - @, a tab or a CR, which a spreadsheet would take for a
-// formula, gets a leading ' when `guard_formula`, which the spreadsheet then hides.
+// formula, gets a leading ' when `guard_formula`, which the spreadsheet then hides; so does
+// one that begins with ', which the spreadsheet would hide.
 std::string CsvField(std::string_view cell, bool guard_formula);
 
 // The text a guarded field stood for.

@@ -1,7 +1,7 @@
 // The texts a log brings into the standings. CSV: records of arbitrary cells, written as the
 // tools write them, read back through a strict RFC 4180 reader and through the tools' own
 // (which reads an earlier run's standings.csv), each cell as it was but for the guard before
-// a formula, which the tools take off again. Page: any text escaped for the XHTML page reads
+// a formula or a ', which the tools take off again. Page: any text escaped for the XHTML page reads
 // back, from a text node and from an attribute value alike, as it was, each character that
 // cannot stand in a page (an invalid UTF-8 sequence, a character XML refuses, a control
 // character HTML refuses) as U+FFFD.
@@ -23,9 +23,10 @@ namespace {
 
 using fuzz::Require;
 
-// A spreadsheet takes a cell that begins so for a formula.
-bool BeginsLikeAFormula(std::string_view cell) {
-  return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string::npos;
+// A spreadsheet takes a cell that begins with = + - @, a tab or a CR for a formula, and hides
+// the ' that begins one: such a cell gets a ' before it.
+bool GetsAGuard(std::string_view cell) {
+  return !cell.empty() && std::string_view("=+-@\t\r'").find(cell.front()) != std::string::npos;
 }
 
 void CheckCsv(FuzzedDataProvider& in) {
@@ -37,7 +38,7 @@ void CheckCsv(FuzzedDataProvider& in) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       cells[i] = in.ConsumeRandomLengthString(24);
       guarded[i] = in.ConsumeBool();
-      const bool guard = guarded[i] && BeginsLikeAFormula(cells[i]);
+      const bool guard = guarded[i] && GetsAGuard(cells[i]);
       fields.push_back(guard ? "'" + cells[i] : cells[i]);
       Require(!guarded[i] || contest::UnguardedField(fields.back()) == cells[i],
               "a guarded field gives back its cell");
