@@ -73,8 +73,8 @@ Figures Measure(int lines) {
   double processor_start = ProcessorMilliseconds();
   figures.extract = Milliseconds([&] { qsotally::ExtractColumn(report, 2); });
   figures.processor = ProcessorMilliseconds() - processor_start;
-  text::LineDocument zones(report.Text());
-  text::LineDocument clubs(report.Text());
+  qsotally::CodedPane zones;
+  qsotally::CodedPane clubs;
   processor_start = ProcessorMilliseconds();
   std::int64_t total_points = 0;
   figures.score =

@@ -59,6 +59,25 @@ void CheckPoints(std::int64_t points, const std::string& zone, std::int32_t own_
   }
 }
 
+// ScoreLines with the zone and club panes as documents, as a failed or completed run shows them.
+std::int64_t ScoreIntoDocuments(text::LineDocument& report, text::LineDocument& zones,
+                                text::LineDocument& clubs, std::int32_t own_zone) {
+  qsotally::CodedPane zone_values;
+  qsotally::CodedPane club_values;
+  const auto show = [&] {
+    zones.AdoptText(zone_values.Text());
+    clubs.AdoptText(club_values.Text());
+  };
+  try {
+    const std::int64_t total = qsotally::ScoreLines(report, zone_values, club_values, own_zone);
+    show();
+    return total;
+  } catch (...) {
+    show();
+    throw;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,13 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   text::LineDocument report;
   report.SetNormalisedText(in.ConsumeRemainingBytesAsString());
   const std::string codes = report.Text();
-  text::LineDocument zones(codes);
-  text::LineDocument clubs(codes);
+  text::LineDocument zones;
+  text::LineDocument clubs;
   const std::vector<std::string> lines = test_support::LiteralLines(codes).Lines();
   const int n = static_cast<int>(lines.size());
 
   try {
-    const std::int64_t total = qsotally::ScoreLines(report, zones, clubs, own_zone);
+    const std::int64_t total = ScoreIntoDocuments(report, zones, clubs, own_zone);
     std::int64_t sum = 0;
     for (int i = 0; i < n; ++i) {
       const std::int64_t points =

@@ -21,9 +21,9 @@ std::string Score(const qsotally::BatchArguments& arguments) {
   state.report.Load(arguments.report, arguments.encoding);
   const std::string column = qsotally::ColumnAnswer(state.report, arguments.column);
   if (!arguments.column) std::cerr << "qsotally-batch: column " << column << '\n';
-  const qsotally::ScoreTotals totals =
-      qsotally::ScoreAnswered(state, {column, arguments.callsign, arguments.own_zone},
-                              qsotally::ResultFolder(arguments.out));
+  const qsotally::ScoreTotals totals = qsotally::ScoreAnswered(
+      state, {column, arguments.callsign, arguments.own_zone},
+      qsotally::ResultFolder(arguments.out), qsotally::ZoneAndClubPanes::kOnlySaved);
   return qsotally::SummaryLine(arguments.callsign, totals);
 }
 

@@ -129,42 +129,34 @@ std::string AnnotateLine(std::string_view line, const Classification& classifica
   return annotated;
 }
 
-// The three panes are built beside the report in one pass, line for line, and take their new
-// texts when it ends, also when it ends at a line whose zone number fails.
-std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
-                        text::LineDocument& clubs, std::int32_t own_zone) {
-  // Room for the longest annotation and entries of every line (points are at most 20
-  // characters, a club 11, a zone 13, an entry on the failing line 26), and for lines that keep
-  // the report's text after a failure.
+// The report's new text is built beside it in one pass, line for line, and taken when the pass
+// ends, also when it ends at a line whose zone number fails.
+std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane& clubs,
+                        std::int32_t own_zone) {
+  // Room for the longest annotation of every line (points are at most 20 characters, a club
+  // 11, a zone 13), and for lines that keep the report's text after a failure.
   constexpr std::size_t kLongestAnnotation =
       kBeforePoints.size() + 20 + kBeforeClub.size() + 11 + kBeforeZone.size() + 13;
-  constexpr std::size_t kLongestEntry = kPendingEntry.size();
   const std::size_t lines = report.CountLines();
-  const std::size_t room = report.TextLength() + (kLongestAnnotation + 2) * lines;
-  const std::size_t entry_room = report.TextLength() + (kLongestEntry + 2) * lines;
-  std::string annotated, zone_values, club_values;
-  platform::ReserveLarge(annotated, room);
-  platform::ReserveLarge(zone_values, entry_room);
-  platform::ReserveLarge(club_values, entry_room);
+  std::string annotated;
+  platform::ReserveLarge(annotated, report.TextLength() + (kLongestAnnotation + 2) * lines);
+  zones.Reserve(lines);
+  clubs.Reserve(lines);
   std::int64_t total_points = 0;
   Classification classification;
-  int scored = 0;  // lines that were annotated
+  int scored = 0;           // lines that were annotated
+  bool classified = false;  // whether the line at hand has its classification
   std::exception_ptr failure;
-  std::string_view failed_entry;
-  const auto end_line = [&](bool line_break_follows) {
-    if (!line_break_follows) return;
-    for (std::string* text : {&annotated, &zone_values, &club_values}) *text += "\r\n";
-  };
   try {
     report.ForEachLine([&](std::string_view line, bool line_break_follows) {
-      failed_entry = kPendingEntry;
+      classified = false;
       classification = ClassifyReport(line.substr(0, kCodeLength), own_zone, classification);
-      failed_entry = {};
-      zone_values += classification.zone;
-      club_values += classification.club;
+      classified = true;
       total_points = AddExact(total_points, classification.points);
+      zones.AppendLine(classification.zone, line_break_follows);
+      clubs.AppendLine(classification.club, line_break_follows);
       AppendAnnotatedLine(annotated, line, classification);
-      end_line(line_break_follows);
+      if (line_break_follows) annotated += "\r\n";
       ++scored;
     });
   } catch (const text::Error& error) {
@@ -175,18 +167,19 @@ std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
     report.ForEachLine([&](std::string_view line, bool line_break_follows) {
       if (line_number++ < scored) return;
       annotated += line;
+      if (line_break_follows) annotated += "\r\n";
       const bool failing = line_number - 1 == scored;
-      if (!failing || !failed_entry.empty()) {
-        zone_values += failing ? failed_entry : line;
-        club_values += failing ? failed_entry : line;
-      }
-      end_line(line_break_follows);
+      const auto entry = [&](std::string_view value) {
+        if (!failing) return line;
+        return classified ? value : kPendingEntry;
+      };
+      zones.AppendLine(entry(classification.zone), line_break_follows);
+      clubs.AppendLine(entry(classification.club), line_break_follows);
     });
   }
   report.AdoptText(std::move(annotated));
-  zones.AdoptText(std::move(zone_values));
-  clubs.AdoptText(std::move(club_values));
   if (failure) std::rethrow_exception(failure);
   return total_points;
 }
+
 }  // namespace qsotally

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "qsotally/coded_pane.h"
 #include "text/line_document.h"
 
 namespace qsotally {
@@ -26,14 +27,14 @@ std::string AnnotateLine(std::string_view line, const Classification& classifica
 void AppendAnnotatedLine(std::string& text, std::string_view line,
                          const Classification& classification);
 
-// Classifies every report line, gives the zone and club panes the report's lines with each
-// line's zone and club value in its place, annotates the report lines, and returns the total
-// QSO points. A line that fails throws ReportLineError with the failure's message and, for
-// both its lines, that line of `report`: the conversion error of a zone number, or "Integer
-// overflow" should the exact sum not fit in 64 bits. When a zone number fails to convert, the
-// lines before it are done, its zone and club entries hold 26 blanks, and it and the later
-// lines keep the report's text.
-std::int64_t ScoreLines(text::LineDocument& report, text::LineDocument& zones,
-                        text::LineDocument& clubs, std::int32_t own_zone);
+// Classifies every report line, gives the empty zone and club panes a line for each report
+// line holding its zone and club value, annotates the report lines, and returns the total QSO
+// points. A line that fails throws ReportLineError with the failure's message and, for both its
+// lines, that line of `report`: the conversion error of a zone number, or "Integer overflow"
+// should the exact sum not fit in 64 bits. When a zone number fails to convert, the lines
+// before it are done, its zone and club entries hold 26 blanks, and it and the later lines
+// keep the report's text.
+std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane& clubs,
+                        std::int32_t own_zone);
 
 }  // namespace qsotally

@@ -75,4 +75,11 @@ void ResultFolder::SaveBytes(std::string_view bytes, std::string_view name_as_bu
                            durability_);
 }
 
+void ResultFolder::Save(const CodedPane& pane, std::string_view name_as_built) const {
+  if (!keeps_files_) return;
+  text::WriteFileReplacing(
+      PrepareFile(name_as_built), text::Cp1251ToUtf8(name_as_built),
+      [&pane](const text::ByteSink& sink) { pane.WriteText(sink); }, durability_);
+}
+
 }  // namespace qsotally

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "qsotally/coded_pane.h"
 #include "text/line_document.h"
 #include "text/text_file.h"
 
@@ -43,6 +44,8 @@ class ResultFolder {
   // text::Error "Cannot create file <name as built>" when the name cannot name a file in the
   // folder or the file cannot be created, and the save's own errors.
   void Save(const text::LineDocument& pane, std::string_view name_as_built) const;
+  // The same for a pane held coded.
+  void Save(const CodedPane& pane, std::string_view name_as_built) const;
   // The same for bytes that are no pane's.
   void SaveBytes(std::string_view bytes, std::string_view name_as_built) const;
 

@@ -7,6 +7,7 @@
 #include "platform/large_buffer.h"
 #include "platform/path_text.h"
 #include "qsotally/classification.h"
+#include "qsotally/coded_pane.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/column_suggestion.h"
 #include "qsotally/report_line_error.h"
@@ -105,6 +106,32 @@ std::string ResultFileName(std::string_view callsign, std::string_view ending) {
   return name;
 }
 
+// What follows the column extraction: the report annotated, the zone and club panes filled and
+// reduced to their first occurrences, the totals shown and the four result files written.
+ScoreTotals ScoreAndSave(CalculatorState& state, const ScoringAnswers& answers,
+                         std::int32_t own_zone, const ResultFolder& results, CodedPane& zones,
+                         CodedPane& clubs) {
+  ScoreTotals totals;
+  totals.total_points = ScoreLines(state.report, zones, clubs, own_zone);
+  results.Save(state.report, kDetailFile);
+  state.total_points = text::IntToStr(totals.total_points);
+
+  BlankOutDuplicates(zones);
+  totals.zones = CountZones(zones);
+  state.zones_worked = text::IntToStr(totals.zones);
+  BlankOutDuplicates(clubs);
+  totals.clubs = CountClubs(clubs);
+  state.clubs_worked = text::IntToStr(totals.clubs);
+  totals.total_score = TotalScore(totals.zones, totals.clubs, totals.total_points);
+  state.total_score = text::IntToStr(totals.total_score);
+
+  state.report.AppendLine(SummaryLine(answers.callsign, totals));
+  results.Save(state.report, ResultFileName(answers.callsign, "_itog.cbr  "));
+  results.Save(zones, ResultFileName(answers.callsign, "_zone.cbr  "));
+  results.Save(clubs, ResultFileName(answers.callsign, "_club.cbr  "));
+  return totals;
+}
+
 }  // namespace
 
 std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals) {
@@ -122,7 +149,7 @@ std::string SummaryLine(std::string_view callsign, const ScoreTotals& totals) {
 }
 
 ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
-                          const ResultFolder& results) {
+                          const ResultFolder& results, ZoneAndClubPanes panes) {
   // Both numbers are read before the report pane changes, so a mistyped own zone leaves the
   // report as it was loaded and a second run can score it again.
   const std::int32_t column = text::StrToInt(answers.column);
@@ -132,31 +159,27 @@ ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
   ExtractColumn(state.report, column);
   const std::vector<bool> line_kept = RemoveEmptyLines(state.report);
 
-  // The zone and club panes get the report's lines, each with its value in place.
-  ScoreTotals totals;
+  // The zone and club panes are held coded until saved. A failed run shows them as it left
+  // them, as a completed one does unless they are wanted only saved.
+  CodedPane zones;
+  CodedPane clubs;
+  const auto show_panes = [&] {
+    state.zones.AdoptText(zones.Text());
+    state.clubs.AdoptText(clubs.Text());
+  };
   try {
-    totals.total_points = ScoreLines(state.report, state.zones, state.clubs, own_zone);
+    const ScoreTotals totals = ScoreAndSave(state, answers, own_zone, results, zones, clubs);
+    if (panes == ZoneAndClubPanes::kShown) show_panes();
+    return totals;
   } catch (const ReportLineError& error) {
+    // Only the scoring of the lines stops at a line, which the removal has moved up.
+    show_panes();
     throw ReportLineError(error.what(), error.pane_line,
                           LineBeforeRemoval(line_kept, error.pane_line));
+  } catch (...) {
+    show_panes();
+    throw;
   }
-  results.Save(state.report, kDetailFile);
-  state.total_points = text::IntToStr(totals.total_points);
-
-  BlankOutDuplicates(state.zones);
-  totals.zones = CountZones(state.zones);
-  state.zones_worked = text::IntToStr(totals.zones);
-  BlankOutDuplicates(state.clubs);
-  totals.clubs = CountClubs(state.clubs);
-  state.clubs_worked = text::IntToStr(totals.clubs);
-  totals.total_score = TotalScore(totals.zones, totals.clubs, totals.total_points);
-  state.total_score = text::IntToStr(totals.total_score);
-
-  state.report.AppendLine(SummaryLine(answers.callsign, totals));
-  results.Save(state.report, ResultFileName(answers.callsign, "_itog.cbr  "));
-  results.Save(state.zones, ResultFileName(answers.callsign, "_zone.cbr  "));
-  results.Save(state.clubs, ResultFileName(answers.callsign, "_club.cbr  "));
-  return totals;
 }
 
 std::optional<ScoreTotals> RunScoring(CalculatorState& state,

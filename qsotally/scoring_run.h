@@ -49,6 +49,11 @@ struct ScoringAnswers {
   std::string own_zone;
 };
 
+// Whether a completed run leaves the zone and club panes in the state, as the window shows
+// them, or only in their result files, as the command-line tools want them: a million-line
+// run then never holds them as text.
+enum class ZoneAndClubPanes { kShown, kOnlySaved };
+
 // The scoring half of a run, from the answers on: read the column and own zone, score the
 // report the state holds, show the totals and write the four result files into `results`.
 // The command-line tools call it with their given answers; a failure throws text::Error and
@@ -57,7 +62,8 @@ struct ScoringAnswers {
 // report the state held when the call began, and whose pane_line is where that line stands
 // in the report pane the failure left.
 ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
-                          const ResultFolder& results);
+                          const ResultFolder& results,
+                          ZoneAndClubPanes panes = ZoneAndClubPanes::kShown);
 
 // One press of the open-and-score button: open a report (optional), ask the column, the
 // callsign and the own zone, score, show the totals and write the four result files into

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/large_buffer.h"
-#include "qsotally/distinct_texts.h"
 #include "qsotally/exact_arithmetic.h"
 
 namespace qsotally {
@@ -17,7 +15,7 @@ bool SortsAfterBlank(std::string_view line, std::size_t position) {
 }
 
 template <typename Predicate>
-std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
+std::int64_t CountLines(const CodedPane& pane, Predicate counts) {
   std::int64_t count = 0;
   pane.ForEachLine([&](std::string_view line, bool) { count += counts(line) ? 1 : 0; });
   return count;
@@ -28,24 +26,13 @@ std::int64_t CountLines(const text::LineDocument& pane, Predicate counts) {
 // Comparing every line with every other gives the same panes as remembering the texts already
 // seen: the first line of each text keeps it and every later one holds the placeholder (a
 // text that is the placeholder itself looks no different either way).
-void BlankOutDuplicates(text::LineDocument& pane) {
-  std::string kept;
-  platform::ReserveLarge(kept, pane.TextLength() + kRepeatPlaceholder.size() * pane.CountLines());
-  DistinctTexts seen;
-  pane.ForEachLine([&](std::string_view line, bool line_break_follows) {
-    const std::size_t seen_before = seen.size();
-    seen.Number(line);
-    kept += seen.size() > seen_before ? line : kRepeatPlaceholder;
-    if (line_break_follows) kept += "\r\n";
-  });
-  pane.AdoptText(std::move(kept));
-}
+void BlankOutDuplicates(CodedPane& pane) { pane.BlankOutRepeats(kRepeatPlaceholder); }
 
-std::int64_t CountZones(const text::LineDocument& zones) {
+std::int64_t CountZones(const CodedPane& zones) {
   return CountLines(zones, [](std::string_view zone) { return SortsAfterBlank(zone, 0); });
 }
 
-std::int64_t CountClubs(const text::LineDocument& clubs) {
+std::int64_t CountClubs(const CodedPane& clubs) {
   return CountLines(clubs, [](std::string_view club) {
     return SortsAfterBlank(club, 0) && SortsAfterBlank(club, 1);
   });

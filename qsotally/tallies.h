@@ -2,18 +2,18 @@
 
 #include <cstdint>
 
-#include "text/line_document.h"
+#include "qsotally/coded_pane.h"
 
 namespace qsotally {
 
 // Every line equal to an earlier line becomes 11 blanks; first occurrences stay in place.
-void BlankOutDuplicates(text::LineDocument& pane);
+void BlankOutDuplicates(CodedPane& pane);
 
 // Lines whose first character sorts after the blank.
-std::int64_t CountZones(const text::LineDocument& zones);
+std::int64_t CountZones(const CodedPane& zones);
 
 // Lines whose first two characters both sort after the blank.
-std::int64_t CountClubs(const text::LineDocument& clubs);
+std::int64_t CountClubs(const CodedPane& clubs);
 
 // (zones + clubs) * total QSO points, exact; throws text::Error "Integer overflow" when the
 // product does not fit in 64 bits.

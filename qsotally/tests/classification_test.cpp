@@ -114,12 +114,12 @@ TEST(AnnotateLine, JoinsLinePointsClubAndZoneWithFixedBlankRuns) {
   EXPECT_EQ(AnnotateLine("", {}), Blanks(10) + "0" + Blanks(10));
 }
 
-// The three panes as the scoring run hands them over: zone and club panes copied from the report.
+// The three panes as the scoring run hands them over: the zone and club panes empty.
 struct Panes {
-  explicit Panes(const std::string& codes) : report(codes), zones(codes), clubs(codes) {}
+  explicit Panes(const std::string& codes) : report(codes) {}
   text::LineDocument report;
-  text::LineDocument zones;
-  text::LineDocument clubs;
+  CodedPane zones;
+  CodedPane clubs;
 };
 
 // The lines as a pane's text, each followed by a line break.

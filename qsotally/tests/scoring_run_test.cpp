@@ -494,5 +494,24 @@ TEST_F(ScoringRunTest, ScoreBeyond64BitsStopsWithIntegerOverflow) {
   EXPECT_EQ(state_.report.LineCount(), 70000);
 }
 
+// The command-line tools want the zone and club panes only in their files, which are the
+// window's; a failed run shows them as it left them all the same.
+TEST_F(ScoringRunTest, PanesWantedOnlySavedAreTheWindowsFilesAndShownWhenTheRunFails) {
+  state_.report.SetText(WorkedExample::Report(true));
+  ScoreAnswered(state_, {"3", "QQ9XX", "12"}, results_, ZoneAndClubPanes::kOnlySaved);
+  EXPECT_EQ(ResultNames(), kWorkedExampleFiles);
+  EXPECT_EQ(Result("QQ9XX_itog.cbr"), WorkedExample::Score());
+  EXPECT_EQ(Result("QQ9XX_zone.cbr"), WorkedExample::Zones(true));
+  EXPECT_EQ(Result("QQ9XX_club.cbr"), WorkedExample::Clubs(true));
+  EXPECT_EQ(state_.zones.Text(), "Memo2\r\n");
+  EXPECT_EQ(state_.clubs.Text(), "Memo3\r\n");
+
+  state_.report.SetText("12ABC\r\n1-ABC\r\n");
+  EXPECT_THROW(ScoreAnswered(state_, {"1", "QQ9XX", "15"}, results_, ZoneAndClubPanes::kOnlySaved),
+               ReportLineError);
+  EXPECT_EQ(state_.zones.Text(), "12\r\n" + Blanks(26) + "\r\n");
+  EXPECT_EQ(state_.clubs.Text(), "ABC\r\n" + Blanks(26) + "\r\n");
+}
+
 }  // namespace
 }  // namespace qsotally

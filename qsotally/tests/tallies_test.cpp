@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/errors.h"
+#include "text/line_document.h"
 
 namespace qsotally {
 namespace {
@@ -25,6 +26,15 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     text += lines[i];
   }
   return text;
+}
+
+// A pane holding the lines of `text`, cut as a pane's document cuts them.
+CodedPane PaneOf(const std::string& text) {
+  CodedPane pane;
+  text::LineDocument(text).ForEachLine([&](std::string_view line, bool line_break_follows) {
+    pane.AppendLine(line, line_break_follows);
+  });
+  return pane;
 }
 
 // The blank-out as the step-by-step comparison of every line with lines 1 to the last.
@@ -72,7 +82,7 @@ TEST(Tallies, BlankOutKeepsFirstOccurrencesAndCountsWhatIsLeft) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("pane \"" + JoinLines(c.lines) + "\"");
-    text::LineDocument pane(JoinLines(c.lines));
+    CodedPane pane = PaneOf(JoinLines(c.lines));
     BlankOutDuplicates(pane);
     EXPECT_EQ(pane.Text(), JoinLines(c.reduced));
     EXPECT_EQ(CountZones(pane), c.zones);
@@ -81,7 +91,7 @@ TEST(Tallies, BlankOutKeepsFirstOccurrencesAndCountsWhatIsLeft) {
 }
 
 TEST(Tallies, AnEmptyPaneStaysEmptyAndCountsNothing) {
-  text::LineDocument pane;
+  CodedPane pane;
   BlankOutDuplicates(pane);
   EXPECT_EQ(pane.Text(), "");
   EXPECT_EQ(CountZones(pane), 0);
@@ -98,7 +108,7 @@ TEST(Tallies, BlankOutMatchesTheStepByStepComparisonOnRandomPanes) {
     std::string text = JoinLines(lines);
     if (random() % 2 == 0 && !lines.empty()) text += "\r\n";
 
-    text::LineDocument fast(text);
+    CodedPane fast = PaneOf(text);
     text::LineDocument literal(text);
     BlankOutDuplicates(fast);
     BlankOutStepByStep(literal);
@@ -109,7 +119,7 @@ TEST(Tallies, BlankOutMatchesTheStepByStepComparisonOnRandomPanes) {
 TEST(Tallies, CountsAreExactBeyond16Bits) {
   std::string zones;
   for (int zone = 0; zone < 70000; ++zone) zones += std::to_string(zone) + "\r\n";
-  text::LineDocument pane(zones);
+  CodedPane pane = PaneOf(zones);
   BlankOutDuplicates(pane);
   EXPECT_EQ(CountZones(pane), 70000);
   EXPECT_EQ(CountClubs(pane), 70000 - 10);  // the one-digit zones are too short for clubs
