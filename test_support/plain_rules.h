@@ -79,11 +79,12 @@ inline std::string Utf8BytesOf(char32_t code_point) {
 }
 
 // Whether the bytes begin some well-formed sequence: a character's whole sequence, or a start
-// of one, found among those of every character there is (once; it takes a moment).
+// of one, found once among those of every character there is. A character's low six bits
+// make only its last byte, so every 64th character gives all the starts.
 inline bool BeginsUtf8Character(std::string_view bytes) {
   static const std::set<std::string, std::less<>> starts = [] {
     std::set<std::string, std::less<>> all;
-    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    for (char32_t c = 0; c <= 0x10FFFF; c += 64) {
       if (c >= 0xD800 && c <= 0xDFFF) continue;  // surrogates are no characters
       const std::string sequence = Utf8BytesOf(c);
       for (std::size_t length = 1; length < sequence.size(); ++length) {
