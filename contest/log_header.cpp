@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "text/cabrillo.h"
 #include "text/cp1251.h"
+#include "text/line_walk.h"
 
 namespace contest {
 namespace {
@@ -41,47 +43,29 @@ std::string DigitsWithoutLeadingZeros(std::string_view value) {
   return digits.substr(first_significant);
 }
 
-struct TagLine {
-  std::string tag;  // upper case
-  std::string_view value;
-};
-
-// The tag and value of a "TAG: value" line; nothing for any other line.
-std::optional<TagLine> TagLineOf(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(kBlanks);
-  if (start == std::string_view::npos) return std::nullopt;
-  line.remove_prefix(start);
-  const std::size_t colon = line.find(':');
-  if (colon == 0 || colon == std::string_view::npos ||
-      line.substr(0, colon).find_first_of(kBlanks) != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return TagLine{text::UpperCase(line.substr(0, colon)), line.substr(colon + 1)};
-}
-
 }  // namespace
 
 LogHeader ReadLogHeader(std::string_view log) {
   std::optional<std::string> callsign, claimed_score, cabrillo2_category;
   std::vector<std::string_view> category_words;
-  while (!log.empty()) {
-    const std::size_t end = std::min(log.find("\r\n"), log.size());
-    const std::optional<TagLine> line = TagLineOf(log.substr(0, end));
-    log.remove_prefix(std::min(end + 2, log.size()));
+  text::WalkLines(log, [&](std::string_view log_line, bool) {
+    const std::optional<text::TagLine> line = text::TagLineOf(log_line);
     // Most lines are QSO: lines; their words are never needed.
-    if (!line) continue;
-    if (line->tag == "CALLSIGN" && !callsign) {
+    if (!line) return true;
+    const std::string tag = text::UpperCase(line->tag);
+    if (tag == "CALLSIGN" && !callsign) {
       const std::vector<std::string_view> words = WordsOf(line->value);
       callsign = words.empty() ? "" : std::string(words.front());
-    } else if (line->tag == "CLAIMED-SCORE" && !claimed_score) {
+    } else if (tag == "CLAIMED-SCORE" && !claimed_score) {
       claimed_score = DigitsWithoutLeadingZeros(line->value);
-    } else if (line->tag == "CATEGORY" && !cabrillo2_category) {
+    } else if (tag == "CATEGORY" && !cabrillo2_category) {
       cabrillo2_category = JoinedBySingleBlanks(WordsOf(line->value));
-    } else if (line->tag.starts_with(kCategoryPrefix) && line->tag != kCategoryPrefix) {
+    } else if (tag.starts_with(kCategoryPrefix) && tag != kCategoryPrefix) {
       const std::vector<std::string_view> words = WordsOf(line->value);
       category_words.insert(category_words.end(), words.begin(), words.end());
     }
-  }
+    return true;
+  });
   LogHeader header;
   header.callsign = callsign.value_or("");
   header.claimed_score = claimed_score.value_or("");

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/line_walk.h"
+
 namespace text {
 namespace {
-
-constexpr std::string_view kLineBreak = "\r\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -15,45 +15,43 @@ std::string_view WithoutLeadingBlanks(std::string_view line) {
   return line;
 }
 
-bool BeginsWithTag(std::string_view line, std::string_view tag) {
-  line = WithoutLeadingBlanks(line);
-  return line.size() >= tag.size() &&
-         std::equal(tag.begin(), tag.end(), line.begin(), [](char expected, char c) {
-           return expected == (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-         });
-}
+char AsciiCapital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Calls visit(line) for each line of the text, cut at CR LF, until it returns false.
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-  while (!text.empty()) {
-    const std::size_t end = text.find(kLineBreak);
-    if (!visit(text.substr(0, end))) return;
-    if (end == std::string_view::npos) return;
-    text.remove_prefix(end + kLineBreak.size());
-  }
+// Whether the line is a tag line of `tag`, which is in capitals; the line's may be in any case.
+bool IsTagLine(std::string_view line, std::string_view tag) {
+  const std::optional<TagLine> tag_line = TagLineOf(line);
+  return tag_line && std::ranges::equal(tag_line->tag, tag, {}, AsciiCapital);
 }
 
 }  // namespace
 
+std::optional<TagLine> TagLineOf(std::string_view line) {
+  line = WithoutLeadingBlanks(line);
+  const std::size_t colon = line.find(':');
+  if (colon == 0 || colon == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = line.substr(0, colon);
+  if (std::any_of(tag.begin(), tag.end(), IsBlank)) return std::nullopt;
+  return TagLine{tag, line.substr(colon + 1)};
+}
+
 bool IsCabrilloLog(std::string_view text) {
   bool cabrillo = false;
-  ForEachLine(text, [&](std::string_view line) {
+  WalkLines(text, [&](std::string_view line, bool) {
     if (WithoutLeadingBlanks(line).empty()) return true;
-    cabrillo = BeginsWithTag(line, "START-OF-LOG:");
+    cabrillo = IsTagLine(line, "START-OF-LOG");
     return false;
   });
   return cabrillo;
 }
 
-bool IsQsoLine(std::string_view line) { return BeginsWithTag(line, "QSO:"); }
+bool IsQsoLine(std::string_view line) { return IsTagLine(line, "QSO"); }
 
 std::size_t KeepQsoLines(std::string& log) {
   // Every kept line is no longer than where it stood, so it is written over what was already
   // read.
   std::size_t count = 0;
   std::size_t written = 0;
-  ForEachLine(log, [&](std::string_view line) {
+  WalkLines(log, [&](std::string_view line, bool) {
     if (!IsQsoLine(line)) return true;
     if (count++ > 0) {
       std::memcpy(log.data() + written, kLineBreak.data(), kLineBreak.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,15 @@ namespace text {
 // What a Cabrillo log looks like: a header of tag lines after "START-OF-LOG:", one "QSO:"
 // line per contact, and "END-OF-LOG:". Tags are matched in any case, and a tab counts as a
 // blank, as some loggers separate the fields with tabs.
+
+// A line "TAG: value": the tag begins the line, leading blanks aside, holds no blank and ends
+// at the line's first colon; the value is the rest of the line.
+struct TagLine {
+  std::string_view tag;  // as written, in whatever case
+  std::string_view value;
+};
+// The tag and value of a tag line; nothing for any other line.
+std::optional<TagLine> TagLineOf(std::string_view line);
 
 // Whether the text's first line that holds anything but blanks begins, leading blanks
 // aside, with "START-OF-LOG:".

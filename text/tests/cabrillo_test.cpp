@@ -2,10 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace text {
 namespace {
+
+TEST(Cabrillo, TakesATagLineApartAtItsFirstColon) {
+  const struct {
+    const char* line;
+    bool tag_line;
+    const char* tag;
+    const char* value;
+  } cases[] = {
+      {"CALLSIGN: RA3ABC", true, "CALLSIGN", " RA3ABC"},
+      {" \tCategory-Power:low: x", true, "Category-Power", "low: x"},
+      {"QSO:", true, "QSO", ""},
+      {"CALL SIGN: R1", false, "", ""},
+      {"QSO :", false, "", ""},
+      {"  : value", false, "", ""},
+      {"599 015", false, "", ""},
+      {"", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::optional<TagLine> tag_line = TagLineOf(c.line);
+    ASSERT_EQ(tag_line.has_value(), c.tag_line);
+    if (tag_line) {
+      EXPECT_EQ(tag_line->tag, c.tag);
+      EXPECT_EQ(tag_line->value, c.value);
+    }
+  }
+}
 
 TEST(Cabrillo, RecognisesALogByItsFirstLineThatHoldsAnything) {
   const struct {
