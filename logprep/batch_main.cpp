@@ -1,7 +1,6 @@
 // logprep-batch [--encoding NAME] IN OUT: the formatter's load, separator normalisation and
 // save, without a window.
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +8,6 @@
 #include "logprep/report_file.h"
 #include "platform/path_text.h"
 #include "program_shell/command_line.h"
-#include "text/encoding.h"
 
 namespace {
 
@@ -26,15 +24,15 @@ constexpr std::string_view kUsage =
 
 int main(int argc, char** argv) {
   return program_shell::RunCommandLineTool(
-      "logprep-batch", kUsage, argc, argv, [](std::vector<std::string> arguments) {
-        std::optional<text::Encoding> encoding;
-        if (arguments.size() == 4 && arguments[0] == "--encoding") {
-          encoding = program_shell::EncodingArgument(arguments[1]);
-          arguments.erase(arguments.begin(), arguments.begin() + 2);
+      "logprep-batch", kUsage, argc, argv, [](const std::vector<std::string>& arguments) {
+        const program_shell::ScannedArguments given =
+            program_shell::ScanArguments(arguments, {"--encoding"});
+        if (given.operands.size() != 2) {
+          throw program_shell::UsageError("expects two files, IN and OUT");
         }
-        if (arguments.size() != 2) throw program_shell::UsageError("expects two files, IN and OUT");
-        const auto qso_lines = logprep::FormatReportFile(
-            platform::Utf8ToPath(arguments[0]), platform::Utf8ToPath(arguments[1]), encoding);
+        const auto qso_lines = logprep::FormatReportFile(platform::Utf8ToPath(given.operands[0]),
+                                                         platform::Utf8ToPath(given.operands[1]),
+                                                         program_shell::EncodingOption(given));
         if (qso_lines) {
           std::cerr << "logprep-batch: kept " << *qso_lines << " QSO lines of a Cabrillo log\n";
         }

@@ -60,16 +60,12 @@ std::string RequiredAnswer(const ScannedArguments& scanned, std::string_view opt
 std::optional<text::Encoding> EncodingOption(const ScannedArguments& scanned) {
   const auto name = scanned.values.find("--encoding");
   if (name == scanned.values.end()) return std::nullopt;
-  return EncodingArgument(name->second);
-}
-
-text::Encoding EncodingArgument(std::string_view name) {
-  const std::optional<text::Encoding> encoding = text::EncodingNamed(name);
+  const std::optional<text::Encoding> encoding = text::EncodingNamed(name->second);
   if (!encoding) {
-    throw UsageError("unknown encoding " + std::string(name) + "; the names are " +
+    throw UsageError("unknown encoding " + name->second + "; the names are " +
                      text::EncodingNames());
   }
-  return *encoding;
+  return encoding;
 }
 
 int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,

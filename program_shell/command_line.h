@@ -49,10 +49,8 @@ ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
 // Throws UsageError "<option> is missing".
 std::string RequiredAnswer(const ScannedArguments& scanned, std::string_view option);
 
-// The encoding an --encoding option names; throws UsageError, listing the names, for one we
-// do not know.
-text::Encoding EncodingArgument(std::string_view name);
 // The encoding --encoding names among the scanned arguments; nothing when it is not given.
+// Throws UsageError, listing the names, for one we do not know.
 std::optional<text::Encoding> EncodingOption(const ScannedArguments& scanned);
 
 // The main of a command-line tool. Answers --help and --version, and otherwise gives the

@@ -43,21 +43,26 @@ TEST_F(BatchTest, WritesTheNormalisedReport) {
 }
 
 TEST_F(BatchTest, ReadsTheEncodingItsBytesTellOrTheOneNamed) {
+  // IN and OUT stand for the two files' names.
   const struct {
     const char* name;
     std::string raw;
-    Arguments options;
+    Arguments arguments;
   } cases[] = {
-      {"UTF-16 LE with a mark", "\xFF\xFE\x1F\x04,\0\x1F\x04"s, {}},
-      {"UTF-8 without a mark", "\xD0\x9F,\xD0\x9F", {}},
-      {"KOI8-R named in small letters", "\xF0,\xF0", {"--encoding", "koi8-r"}},
-      {"UTF-16BE named", "\x04\x1F\0,\x04\x1F"s, {"--encoding", "UTF-16BE"}},
+      {"UTF-16 LE with a mark", "\xFF\xFE\x1F\x04,\0\x1F\x04"s, {"IN", "OUT"}},
+      {"UTF-8 without a mark", "\xD0\x9F,\xD0\x9F", {"IN", "OUT"}},
+      {"KOI8-R named in small letters", "\xF0,\xF0", {"--encoding", "koi8-r", "IN", "OUT"}},
+      {"UTF-16BE named", "\x04\x1F\0,\x04\x1F"s, {"--encoding", "UTF-16BE", "IN", "OUT"}},
+      {"KOI8-R named after the files", "\xF0,\xF0", {"IN", "OUT", "--encoding", "KOI8-R"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteBytes(in_, c.raw);
-    Arguments arguments = c.options;
-    arguments.insert(arguments.end(), {platform::PathToUtf8(in_), platform::PathToUtf8(out_)});
+    Arguments arguments = c.arguments;
+    for (std::string& argument : arguments) {
+      if (argument == "IN") argument = platform::PathToUtf8(in_);
+      if (argument == "OUT") argument = platform::PathToUtf8(out_);
+    }
 
     const ProgramResult result = Run(arguments);
 

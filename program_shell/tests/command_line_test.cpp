@@ -31,10 +31,15 @@ TEST(HelpOrVersion, AnswersTheFirstOfThemAnywhereBeforeTheOptionsEnd) {
   }
 }
 
-TEST(EncodingArgument, NamesAnEncodingOrListsTheNames) {
-  EXPECT_EQ(EncodingArgument("koi8-r"), text::Encoding::kKoi8R);
+ScannedArguments EncodingNamed(const std::string& name) {
+  return ScanArguments({"--encoding", name}, {"--encoding"});
+}
+
+TEST(EncodingOption, NamesAnEncodingOrListsTheNames) {
+  EXPECT_EQ(EncodingOption(EncodingNamed("koi8-r")), text::Encoding::kKoi8R);
+  EXPECT_EQ(EncodingOption(ScanArguments({}, {"--encoding"})), std::nullopt);
   try {
-    EncodingArgument("latin1");
+    EncodingOption(EncodingNamed("latin1"));
     ADD_FAILURE() << "an unknown name was taken";
   } catch (const UsageError& error) {
     EXPECT_STREQ(error.what(),
