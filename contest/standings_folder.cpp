@@ -1,11 +1,10 @@
 #include "contest/standings_folder.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "contest/standings_csv.h"
+#include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "program_shell/command_line.h"
 #include "text/errors.h"
@@ -14,28 +13,30 @@ namespace contest {
 namespace {
 
 std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(dir, error), end; !error && entry != end;
-       entry.increment(error)) {
-    names.push_back(platform::PathToUtf8(entry->path().filename()));
-  }
+  const std::vector<std::filesystem::path> entries =
+      platform::NativeFileSystem().ListFolder(dir, error);
   if (error)
     throw text::Error("cannot read the folder " + platform::PathToUtf8(dir) + ": " +
                       error.message());
+  std::vector<std::string> names;
+  for (const std::filesystem::path& entry : entries) names.push_back(platform::PathToUtf8(entry));
   return names;
 }
 
 // The folders of the earlier run in DIR, by its standings.csv; nothing when there is none.
+// Throws text::Error "Cannot open file <standings.csv>" when it is there but cannot be read:
+// which folders to remove is then unknown.
 std::optional<std::vector<std::string>> EarlierRunFolders(const std::filesystem::path& dir) {
   const std::filesystem::path csv = dir / kStandingsCsvName;
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(csv, error))) {
     return std::nullopt;
   }
-  std::ifstream in(csv, std::ios::binary);
-  return FoldersInStandingsCsv(
-      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  const std::optional<std::string> bytes =
+      platform::ReadWholeFile(platform::NativeFileSystem(), csv);
+  if (!bytes) throw text::OpenError(platform::PathToUtf8(csv));
+  return FoldersInStandingsCsv(*bytes);
 }
 
 // Whether a name from the earlier standings names an entry of DIR itself, and no other place,

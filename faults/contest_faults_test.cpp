@@ -1,5 +1,6 @@
 // qsotally-contest as a process when some of its logs fail in every way a log can: each
-// failure stays in its own row of the standings and the other logs score all the same.
+// failure stays in its own row of the standings and the other logs score all the same; and
+// when the earlier run it is to replace cannot be read.
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,6 +24,12 @@ namespace fs = std::filesystem;
 constexpr fs::perms kReadable =
     fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
 
+// The start of a command line that runs a program as an unprivileged user, whom permission
+// bits stop as they would stop any operator.
+std::string AsAnOrdinaryUser() {
+  return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+}
+
 TEST(ContestFaults, EachFailingLogHasItsRowAndTheOthersScore) {
   const ScratchFolder scratch;
   const auto log = [&](const char* name, const std::string& bytes, fs::perms perms = kReadable) {
@@ -40,8 +47,7 @@ TEST(ContestFaults, EachFailingLogHasItsRowAndTheOthersScore) {
   log("QQ2.txt", WorkedExample::Report());
   fs::create_directory(scratch / "out");
   fs::permissions(scratch / "out", fs::perms::all);
-  std::string command = "trap '' XFSZ; ulimit -f 16; exec ";
-  if (::geteuid() == 0) command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  std::string command = "trap '' XFSZ; ulimit -f 16; exec " + AsAnOrdinaryUser();
   command += Quoted(QSOTALLY_CONTEST) + " --column 3 --zone 12 --jobs 3 --out " +
              Quoted((scratch / "out").string());
   for (const char* name : {"QQ1.txt", "missing.txt", "unreadable.txt", "big.txt", "long.txt",
@@ -77,6 +83,29 @@ TEST(ContestFaults, EachFailingLogHasItsRowAndTheOthersScore) {
   EXPECT_EQ(NamesIn(scratch / "out" / "large"), std::vector<std::string>{})
       << "no temporary file left";
   EXPECT_EQ(ReadBytes(scratch / "out" / "QQ2" / "Ball_OSO.cbr"), WorkedExample::Detail());
+}
+
+// Which folders the earlier run made is unknown: nothing may be removed, nor anything scored.
+TEST(ContestFaults, AnUnreadableEarlierStandingsCsvStopsTheRunAndLeavesDirAsItWas) {
+  const ScratchFolder scratch;
+  PlaceFile(scratch / "QQ1.txt", WorkedExample::Report(), kReadable);
+  const fs::path out = scratch / "out";
+  PlaceFile(out / "QQ1" / "QQ1_itog.cbr", "earlier", kReadable);
+  PlaceFile(out / "standings.html", "earlier", kReadable);
+  PlaceFile(out / "standings.csv", "\xEF\xBB\xBFrank,callsign,category,log file,folder\r\n",
+            fs::perms::none);
+  fs::permissions(out, fs::perms::all);
+  fs::permissions(out / "QQ1", fs::perms::all);
+  const FolderSnapshot before = SnapshotOf(out);
+
+  const ProgramResult result = RunCommand("exec " + AsAnOrdinaryUser() + Quoted(QSOTALLY_CONTEST) +
+                                          " --column 3 --zone 12 --out " + Quoted(out.string()) +
+                                          " " + Quoted((scratch / "QQ1.txt").string()));
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Cannot open file " + (out / "standings.csv").string() + ".\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(SnapshotOf(out), before);
 }
 
 }  // namespace

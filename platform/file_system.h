@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
-#include "text/text_reading.h"
+#include "platform/byte_source.h"
 
 namespace platform {
 
@@ -44,6 +47,10 @@ class FileSystem {
 
   // An existing file (not a folder) opened for reading; nothing when it cannot be.
   virtual std::optional<OpenedFile> OpenForReading(const std::filesystem::path& file) = 0;
+  // The names of what a folder holds, "." and ".." aside, in the order the system gives them.
+  // When the folder cannot be read to its end, `error` says why and no names are given.
+  virtual std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder,
+                                                        std::error_code& error) = 0;
 
   // The file a path finally names: a symbolic link leads to its target (on POSIX; Windows
   // keeps links for administrators, and a save there replaces the name it is given).
@@ -70,5 +77,10 @@ class FileSystem {
 
 // This platform's file system.
 FileSystem& NativeFileSystem();
+
+// Every byte of a small file, read whole through `file_system`; nothing when the file cannot
+// be opened or read to its end.
+std::optional<std::string> ReadWholeFile(FileSystem& file_system,
+                                         const std::filesystem::path& file);
 
 }  // namespace platform

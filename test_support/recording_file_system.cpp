@@ -34,6 +34,15 @@ std::optional<platform::OpenedFile> RecordingFileSystem::OpenForReading(
   return native_.OpenForReading(file);
 }
 
+std::vector<std::filesystem::path> RecordingFileSystem::ListFolder(
+    const std::filesystem::path& folder, std::error_code& error) {
+  if (!Proceed("list")) {
+    error = std::make_error_code(std::errc::permission_denied);
+    return {};
+  }
+  return native_.ListFolder(folder, error);
+}
+
 std::filesystem::path RecordingFileSystem::Resolve(const std::filesystem::path& file) {
   Proceed("resolve");
   return native_.Resolve(file);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -15,8 +16,8 @@ namespace test_support {
 // be told to fail one kind of call the way a refusing file system or a full disk would.
 class RecordingFileSystem : public platform::FileSystem {
  public:
-  // The calls, by these names: "open", "resolve", "examine", "create", "write", "flush",
-  // "close", "rename", "sync folder", "sync file system", "remove", "home".
+  // The calls, by these names: "open", "list", "resolve", "examine", "create", "write",
+  // "flush", "close", "rename", "sync folder", "sync file system", "remove", "home".
   std::vector<std::string> calls;
   // The name of the call that fails, every time it is made.
   std::optional<std::string> failing;
@@ -24,6 +25,8 @@ class RecordingFileSystem : public platform::FileSystem {
   std::filesystem::path synced_folder;
 
   std::optional<platform::OpenedFile> OpenForReading(const std::filesystem::path& file) override;
+  std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder,
+                                                std::error_code& error) override;
   std::filesystem::path Resolve(const std::filesystem::path& file) override;
   platform::SaveTarget Examine(const std::filesystem::path& file) override;
   std::unique_ptr<platform::NewFile> CreateTemporary(

@@ -1,4 +1,5 @@
 // The file system of POSIX systems.
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -6,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/file_system.h"
@@ -101,6 +104,30 @@ class PosixFileSystem : public FileSystem {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
     return OpenedFile{std::move(bytes), static_cast<std::uint64_t>(info.st_size)};
+  }
+
+  std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder,
+                                                std::error_code& error) override {
+    error.clear();
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) {
+      error.assign(errno, std::generic_category());
+      return {};
+    }
+    std::vector<std::filesystem::path> names;
+    for (;;) {
+      // readdir tells its end from a failure only by errno.
+      errno = 0;
+      const dirent* entry = ::readdir(dir.get());
+      if (entry == nullptr) break;
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..") names.emplace_back(name);
+    }
+    if (errno != 0) {
+      error.assign(errno, std::generic_category());
+      return {};
+    }
+    return names;
   }
 
   std::filesystem::path Resolve(const std::filesystem::path& file) override {

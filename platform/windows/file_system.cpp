@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "platform/file_system.h"
 
@@ -130,6 +132,29 @@ class WindowsFileSystem : public FileSystem {
     // A pipe has no size: the reading then grows its buffer as it goes.
     if (!::GetFileSizeEx(handle, &size)) size.QuadPart = 0;
     return OpenedFile{std::move(bytes), static_cast<std::uint64_t>(size.QuadPart)};
+  }
+
+  std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder,
+                                                std::error_code& error) override {
+    error.clear();
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((folder / L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+      error.assign(static_cast<int>(::GetLastError()), std::system_category());
+      return {};
+    }
+    std::vector<std::filesystem::path> names;
+    do {
+      const std::wstring_view name = found.cFileName;
+      if (name != L"." && name != L"..") names.emplace_back(name);
+    } while (::FindNextFileW(search, &found));
+    const DWORD stopped = ::GetLastError();
+    ::FindClose(search);
+    if (stopped != ERROR_NO_MORE_FILES) {
+      error.assign(static_cast<int>(stopped), std::system_category());
+      return {};
+    }
+    return names;
   }
 
   // Links on Windows are an administrator's tool; a save replaces the name it is given.
