@@ -3,23 +3,13 @@
 // remarks and now and then a bare LF, which is what operators' logging programs produce.
 // With --cabrillo the header starts as a Cabrillo log's does, so that Begin keeps only the
 // QSO lines.
-#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "fixed_random.h"
+
 namespace {
-
-class Lcg {
- public:
-  std::uint32_t Next(std::uint32_t bound) {
-    state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-    return static_cast<std::uint32_t>(state_ >> 33) % bound;
-  }
-
- private:
-  std::uint64_t state_ = 20261215;
-};
 
 const char* const kCalls[] = {"UA3ABC", "RA9XYZ", "RN6AA", "UR5QQ", "R7KX", "EW1ZZ", "RK3DWA"};
 const char* const kSeparatorRuns[] = {" ", "  ", ", ", ". ", "! ", " ? ", "...", ",", "   "};
@@ -35,27 +25,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::size_t size = std::strtoul(argv[argc - 1], nullptr, 10) << 20;
-  Lcg random;
+  FixedRandom random(20261215);
   std::string report = cabrillo ? "START-OF-LOG: 3.0\r\n" : "";
   report += "CONTEST: VELIMOR-TEST\r\n\r\n";
   report.reserve(size + 256);
   while (report.size() < size) {
-    const auto Separators = [&] { return kSeparatorRuns[random.Next(9)]; };
-    report += random.Next(50) == 0 ? "..QSO:" : "QSO:";
+    const auto Separators = [&] { return kSeparatorRuns[random.Below(9)]; };
+    report += random.Below(50) == 0 ? "..QSO:" : "QSO:";
     report += Separators();
-    report += std::to_string(3500 + random.Next(25000));
+    report += std::to_string(3500 + random.Below(25000));
     report += Separators();
-    report += kCalls[random.Next(7)];
+    report += kCalls[random.Below(7)];
     report += Separators();
-    report += std::to_string(500 + random.Next(100));
+    report += std::to_string(500 + random.Below(100));
     report += Separators();
-    report += std::to_string(random.Next(1000));
-    if (random.Next(4) == 0) {
+    report += std::to_string(random.Below(1000));
+    if (random.Below(4) == 0) {
       report += Separators();
-      report += kRemarks[random.Next(3)];
+      report += kRemarks[random.Below(3)];
     }
-    if (random.Next(3) == 0) report += Separators();
-    report += random.Next(20) == 0 ? "\n" : "\r\n";
+    if (random.Below(3) == 0) report += Separators();
+    report += random.Below(20) == 0 ? "\n" : "\r\n";
   }
   std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
   return 0;
