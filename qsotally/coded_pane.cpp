@@ -1,5 +1,8 @@
 #include "qsotally/coded_pane.h"
 
+#include <limits>
+#include <utility>
+
 #include "platform/large_buffer.h"
 
 namespace qsotally {
@@ -12,32 +15,48 @@ void AppendLineTo(std::string& text, std::string_view line, bool line_break_foll
   if (line_break_follows) text += kLineBreak;
 }
 
-// The narrowest numbers that hold every text's number.
-constexpr std::uint32_t kNarrowTexts = 256;
+template <typename Number>
+bool Holds(std::uint32_t number) {
+  return number <= std::numeric_limits<Number>::max();
+}
 
 }  // namespace
 
 void CodedPane::Reserve(std::size_t lines) {
-  UseNumbers([lines](auto& numbers) { numbers.reserve(lines); });
+  std::visit([lines](auto& numbers) { numbers.reserve(lines); }, numbers_);
 }
 
 void CodedPane::AppendLine(std::string_view line, bool line_break_follows) {
   const std::uint32_t number = texts_.Number(line);
   Fit(number);
-  if (wide_) {
-    wide_numbers_.push_back(number);
-  } else {
-    narrow_numbers_.push_back(static_cast<std::uint8_t>(number));
-  }
+  std::visit([number]<typename Number>(
+                 std::vector<Number>& numbers) { numbers.push_back(static_cast<Number>(number)); },
+             numbers_);
   last_line_break_ = line_break_follows;
 }
 
 void CodedPane::Fit(std::uint32_t number) {
-  if (number < kNarrowTexts || wide_) return;
-  wide_numbers_.reserve(narrow_numbers_.capacity());
-  wide_numbers_.assign(narrow_numbers_.begin(), narrow_numbers_.end());
-  std::vector<std::uint8_t>().swap(narrow_numbers_);
-  wide_ = true;
+  if (Holds<std::uint8_t>(number) || std::holds_alternative<std::vector<std::uint32_t>>(numbers_)) {
+    return;
+  }
+  if (!Holds<std::uint16_t>(number)) {
+    Widen<std::uint32_t>();
+  } else if (std::holds_alternative<std::vector<std::uint8_t>>(numbers_)) {
+    Widen<std::uint16_t>();
+  }
+}
+
+// Room for as many lines as before.
+template <typename Wider>
+void CodedPane::Widen() {
+  std::vector<Wider> wider;
+  std::visit(
+      [&](const auto& numbers) {
+        wider.reserve(numbers.capacity());
+        wider.assign(numbers.begin(), numbers.end());
+      },
+      numbers_);
+  numbers_ = std::move(wider);
 }
 
 // A line repeats an earlier one exactly when its number was met before, so one mark per
@@ -47,15 +66,17 @@ void CodedPane::BlankOutRepeats(std::string_view placeholder) {
   const std::uint32_t placeholder_number = texts_.Number(placeholder);
   Fit(placeholder_number);
   std::vector<bool> met(texts_.size());
-  UseNumbers([&]<typename Number>(std::vector<Number>& numbers) {
-    for (Number& number : numbers) {
-      if (met[number]) {
-        number = static_cast<Number>(placeholder_number);
-      } else {
-        met[number] = true;
-      }
-    }
-  });
+  std::visit(
+      [&]<typename Number>(std::vector<Number>& numbers) {
+        for (Number& number : numbers) {
+          if (met[number]) {
+            number = static_cast<Number>(placeholder_number);
+          } else {
+            met[number] = true;
+          }
+        }
+      },
+      numbers_);
 }
 
 std::string CodedPane::Text() const {

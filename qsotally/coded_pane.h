@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "qsotally/distinct_texts.h"
@@ -12,11 +13,11 @@
 namespace qsotally {
 
 // The text of a zone or club pane held as a number a line into the pane's distinct texts, as a
-// scoring run holds them until they are saved: a million lines cost a byte a line while the
-// pane has at most 256 distinct texts, as a zone pane always has and the club pane of one
-// station's log mostly has, and four bytes a line after; finding repeats costs no text
-// comparison. The text is the lines joined by CR LF, with a CR LF after the last line when it
-// has one.
+// scoring run holds them until they are saved. Each number takes the fewest of one, two or four
+// bytes that hold every number so far: a million lines of the zones -9 to 99 cost a megabyte,
+// and as much again for every other byte the count of clubs needs. Finding repeats costs no
+// text comparison. The text is the lines joined by CR LF, with a CR LF after the last line when
+// it has one.
 class CodedPane {
  public:
   // Makes room for that many lines up front.
@@ -36,33 +37,29 @@ class CodedPane {
   void WriteText(const text::ByteSink& sink) const;
 
  private:
-  // Calls use(numbers) with the lines' text numbers, whichever width they are held in.
-  template <typename Use>
-  void UseNumbers(Use use) const {
-    wide_ ? use(wide_numbers_) : use(narrow_numbers_);
-  }
-  template <typename Use>
-  void UseNumbers(Use use) {
-    wide_ ? use(wide_numbers_) : use(narrow_numbers_);
-  }
-  // Holds the numbers four bytes a line from now on if `number` needs it.
+  // The lines' text numbers, in one of three widths.
+  using Numbers = std::variant<std::vector<std::uint8_t>, std::vector<std::uint16_t>,
+                               std::vector<std::uint32_t>>;
+  // Widens the numbers if `number` needs it.
   void Fit(std::uint32_t number);
+  template <typename Wider>
+  void Widen();
 
   DistinctTexts texts_;
-  bool wide_ = false;
-  std::vector<std::uint8_t> narrow_numbers_;
-  std::vector<std::uint32_t> wide_numbers_;
+  Numbers numbers_;
   bool last_line_break_ = false;  // whether a CR LF follows the last line
 };
 
 template <typename Visit>
 void CodedPane::ForEachLine(Visit visit) const {
-  UseNumbers([&](const auto& numbers) {
-    const std::size_t lines = numbers.size();
-    for (std::size_t line = 0; line < lines; ++line) {
-      visit(texts_.Text(numbers[line]), line + 1 < lines || last_line_break_);
-    }
-  });
+  std::visit(
+      [&](const auto& numbers) {
+        const std::size_t lines = numbers.size();
+        for (std::size_t line = 0; line < lines; ++line) {
+          visit(texts_.Text(numbers[line]), line + 1 < lines || last_line_break_);
+        }
+      },
+      numbers_);
 }
 
 }  // namespace qsotally

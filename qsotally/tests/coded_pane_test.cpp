@@ -44,11 +44,11 @@ TEST(CodedPane, GivesBackTheTextItWasGivenLineByLine) {
   }
 }
 
-// Past 256 distinct texts the numbers no longer fit in a byte a line; the placeholder itself
-// can be the text that needs a wider number.
+// Past 256 distinct texts the numbers no longer fit in a byte a line, past 65,536 not in two;
+// the placeholder itself can be the text that needs a wider number.
 TEST(CodedPane, BlanksOutRepeatsOnEitherSideOfTheNumbersWidening) {
   const std::string placeholder(11, ' ');
-  for (const int distinct : {255, 256, 300}) {
+  for (const int distinct : {255, 256, 65535, 65536}) {
     SCOPED_TRACE(std::to_string(distinct) + " distinct lines");
     std::string text;
     std::string reduced;
