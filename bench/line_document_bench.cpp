@@ -29,6 +29,11 @@ std::string DocumentText(int lines) {
 
 std::size_t sink = 0;  // keeps the reads from being optimised away
 
+// What a replacement puts in the place of a line.
+const std::vector<std::string> kNew = {"UA1XYZ 15"};
+
+std::size_t Piece(int line) { return static_cast<std::size_t>(line); }
+
 // CPU time of this thread, so that other work on a shared machine does not count.
 double NowNs() {
   timespec now{};
@@ -87,28 +92,35 @@ int main() {
       {"line i, spread", "ns/op",
        [&](int n) {
          spread_over(n);
-         return NsPerOp(n, n, [&](auto& doc, int k) { sink += doc.Line(spread[k]).size(); });
+         return NsPerOp(n, n, [&](auto& doc, int k) { sink += doc.LineView(spread[k]).size(); });
        }},
       {"line i, sequential", "ns/op",
-       [](int n) { return NsPerOp(n, n, [](auto& doc, int k) { sink += doc.Line(k).size(); }); }},
+       [](int n) {
+         return NsPerOp(n, n, [](auto& doc, int k) { sink += doc.LineView(k).size(); });
+       }},
       {"replace line i, spread", "ns/op",
        [&](int n) {
          spread_over(n);
-         return NsPerOp(n, n, [&](auto& doc, int k) { doc.ReplaceLine(spread[k], "UA1XYZ 15"); });
+         return NsPerOp(n, n,
+                        [&](auto& doc, int k) { doc.ReplacePieces(Piece(spread[k]), 1, kNew); });
        }},
       {"replace line i, sequential", "ns/op",
        [](int n) {
-         return NsPerOp(n, n, [](auto& doc, int k) { doc.ReplaceLine(k, "UA1XYZ 15"); });
+         return NsPerOp(n, n, [](auto& doc, int k) { doc.ReplacePieces(Piece(k), 1, kNew); });
        }},
       // Half the lines go; a spread index is taken modulo what is left.
       {"delete line i, spread", "ns/op",
        [&](int n) {
          spread_over(n);
-         return NsPerOp(n, n / 2, [&](auto& doc, int k) { doc.DeleteLine(spread[k] % (n - k)); });
+         return NsPerOp(n, n / 2, [&](auto& doc, int k) {
+           doc.ReplacePieces(Piece(spread[k] % (n - k)), 1, {});
+         });
        }},
       // Every other line goes, walking forward, as a pass that drops lines as it goes does.
       {"delete line i, sequential", "ns/op",
-       [](int n) { return NsPerOp(n, n / 2, [](auto& doc, int k) { doc.DeleteLine(k); }); }},
+       [](int n) {
+         return NsPerOp(n, n / 2, [](auto& doc, int k) { doc.ReplacePieces(Piece(k), 1, {}); });
+       }},
       {"append line", "ns/op",
        [](int n) {
          return NsPerOp(n, n, [](auto& doc, int) { doc.AppendLine("UA1XYZ 599 15"); });

@@ -67,7 +67,7 @@ Figures Measure(int lines) {
   text::LineDocument report(FormattedReport(lines));
   figures.read_every_line = Milliseconds([&] {
     std::size_t characters = 0;
-    for (int i = 0; i < report.LineCount(); ++i) characters += report.Line(i).size();
+    for (int i = 0; i < report.LineCount(); ++i) characters += report.LineView(i).size();
     if (characters == 0) std::puts("empty report");
   });
   double processor_start = ProcessorMilliseconds();

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     window.totals_painted = std::min(window.totals_painted, times.totals_painted);
     window.panes_complete = std::min(window.panes_complete, times.panes_complete);
   }
-  const std::size_t lines = form.state().report.CountLines();
+  const auto lines = static_cast<std::size_t>(form.state().report.LineCount());
 
   auto& pane = *form.findChild<QPlainTextEdit*>("Memo1");
   pane.setFocus();

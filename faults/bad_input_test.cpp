@@ -105,7 +105,7 @@ TEST_P(BadReports, ScoreWithoutFaultAsTheirBytesSayAndTheBatchToolAgrees) {
       Quoted((scratch / "batch").string()) + " " + Quoted((scratch / "report.txt").string()));
   EXPECT_EQ(batch.status, 0) << batch.err;
   const text::LineDocument& report = scored.state.report;
-  EXPECT_EQ(batch.out, text::Cp1251ToUtf8(report.Line(report.LineCount() - 1)) + "\n");
+  EXPECT_EQ(batch.out, text::Cp1251ToUtf8(report.LineView(report.LineCount() - 1)) + "\n");
   for (const std::string& name : NamesIn(scratch / "results")) {
     EXPECT_EQ(ReadBytes(scratch / "batch" / name), ReadBytes(scratch / "results" / name)) << name;
   }

@@ -1,6 +1,7 @@
 #include "formatting/separators.h"
 
 #include <array>
+#include <string_view>
 
 namespace formatting {
 namespace {
@@ -41,12 +42,6 @@ void NormaliseSeparatorsInPlace(std::string& text) {
   }
   text.resize(length);
   if (!after_separator) text += ' ';
-}
-
-std::string WithNormalisedSeparators(std::string_view text) {
-  std::string result(text);
-  NormaliseSeparatorsInPlace(result);
-  return result;
 }
 
 }  // namespace formatting

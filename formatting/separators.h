@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace formatting {
 
@@ -11,8 +10,5 @@ namespace formatting {
 // byte, CR and LF included, stays as it is and in its order. A text without any byte other
 // than separators (the empty text among them) becomes the empty text.
 void NormaliseSeparatorsInPlace(std::string& text);
-
-// The same as a pure function.
-std::string WithNormalisedSeparators(std::string_view text);
 
 }  // namespace formatting

@@ -32,21 +32,22 @@ std::int32_t ConsumeOwnZone(FuzzedDataProvider& in) {
 }
 
 // The points written between the code's 10 blanks and the club's 6 blanks.
-std::int64_t CheckAnnotation(const std::string& annotated, const std::string& code,
-                             const std::string& club, const std::string& zone) {
+std::int64_t CheckAnnotation(std::string_view annotated, const std::string& code,
+                             std::string_view club, std::string_view zone) {
   const std::string head = code + std::string(10, ' ');
-  const std::string tail = std::string(6, ' ') + club + std::string(4, ' ') + zone;
+  const std::string tail =
+      std::string(6, ' ') + std::string(club) + std::string(4, ' ') + std::string(zone);
   Require(annotated.size() > head.size() + tail.size() && annotated.starts_with(head) &&
               annotated.ends_with(tail),
           "annotated line is code, points, club value and zone value");
-  const std::string points =
-      annotated.substr(head.size(), annotated.size() - head.size() - tail.size());
+  const std::string points(
+      annotated.substr(head.size(), annotated.size() - head.size() - tail.size()));
   const std::int64_t value = std::stoll(points);
   Require(text::IntToStr(value) == points, "points written in plain decimal");
   return value;
 }
 
-void CheckPoints(std::int64_t points, const std::string& zone, std::int32_t own_zone) {
+void CheckPoints(std::int64_t points, std::string_view zone, std::int32_t own_zone) {
   if (zone.empty()) {
     Require(points == 0, "no match yet gives 0 points");
   } else if (zone == kNoZone) {
@@ -96,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int64_t sum = 0;
     for (int i = 0; i < n; ++i) {
       const std::int64_t points =
-          CheckAnnotation(report.Line(i), lines[i], clubs.Line(i), zones.Line(i));
-      CheckPoints(points, zones.Line(i), own_zone);
+          CheckAnnotation(report.LineView(i), lines[i], clubs.LineView(i), zones.LineView(i));
+      CheckPoints(points, zones.LineView(i), own_zone);
       sum += points;
     }
     Require(total == sum, "total QSO points is the sum of the points");
@@ -109,17 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "zone and club panes keep their line counts");
   } catch (const qsotally::ReportLineError& error) {
     int failed = 0;
-    while (failed < n && report.Line(failed) != lines[failed]) ++failed;
+    while (failed < n && report.LineView(failed) != lines[failed]) ++failed;
     Require(failed < n, "a failure leaves the failing line as it was");
     Require(error.pane_line == failed + 1 && error.report_line == failed + 1,
             "the failure names the failing line");
     const std::string two = lines[failed].substr(0, 2);
     Require(error.what() == "'" + text::Cp1251ToUtf8(two) + "' is not a valid integer value",
             "the conversion error names the first two characters");
-    Require(zones.Line(failed) == kPending && clubs.Line(failed) == kPending,
+    Require(zones.LineView(failed) == kPending && clubs.LineView(failed) == kPending,
             "the failing line's zone and club entries hold 26 blanks");
     for (int i = failed + 1; i < n; ++i) {
-      Require(report.Line(i) == lines[i] && zones.Line(i) == lines[i] && clubs.Line(i) == lines[i],
+      Require(report.LineView(i) == lines[i] && zones.LineView(i) == lines[i] &&
+                  clubs.LineView(i) == lines[i],
               "lines after the failing one are untouched");
     }
   }

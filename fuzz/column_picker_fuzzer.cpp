@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test_support::LiteralLines model(test_support::UpToNul(report));
   const int count = model.LineCount();
   for (int i = 0; i < count; ++i) {
-    model.ReplaceLine(i, FieldOf(model.Line(i), ' ', extract_column).substr(0, 9));
+    model.ReplacePieces(static_cast<std::size_t>(i), 1,
+                        {FieldOf(model.Line(i), ' ', extract_column).substr(0, 9)});
   }
   qsotally::ExtractColumn(doc, extract_column);
   Require(doc.Text() == model.text(), "ExtractColumn keeps the first 9 characters of each field");

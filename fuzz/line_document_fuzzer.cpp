@@ -35,13 +35,22 @@ void CompareWithModel(const text::LineDocument& doc, const LiteralLines& model) 
   const std::vector<std::string> lines = model.Lines();
   const int count = static_cast<int>(lines.size());
   Require(doc.LineCount() == count, "line count");
-  for (int i = 0; i < count; ++i) Require(doc.Line(i) == lines[i], "line i");
-  Require(doc.Line(count).empty() && doc.Line(-1).empty(), "line past the end");
+  for (int i = 0; i < count; ++i) Require(doc.LineView(i) == lines[i], "line i");
+  Require(doc.LineView(count).empty() && doc.LineView(-1).empty(), "line past the end");
+}
+
+// Up to three pieces as a pane hands them over: no CR, LF or byte 0 in them.
+std::vector<std::string> ConsumePieces(FuzzedDataProvider& in) {
+  std::vector<std::string> pieces(in.ConsumeIntegralInRange<std::size_t>(0, 3));
+  for (std::string& piece : pieces) {
+    piece = in.ConsumeRandomLengthString(32);
+    std::erase_if(piece, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+  }
+  return pieces;
 }
 
 void ApplyOne(FuzzedDataProvider& in, text::LineDocument& doc, LiteralLines& model) {
-  const int i = in.ConsumeIntegralInRange<int>(-1, doc.LineCount() + 1);
-  switch (in.ConsumeIntegralInRange<int>(0, 8)) {
+  switch (in.ConsumeIntegralInRange<int>(0, 7)) {
     case 0: {
       const std::string t = in.ConsumeRandomLengthString(64);
       doc.SetText(t);
@@ -59,28 +68,29 @@ void ApplyOne(FuzzedDataProvider& in, text::LineDocument& doc, LiteralLines& mod
       model = LiteralLines(NormaliseLiterally(model.text()));
       break;
     case 3: {
-      const std::string t = UpToNul(in.ConsumeRandomLengthString(32));
-      doc.ReplaceLine(i, t);
-      model.ReplaceLine(i, t);
+      const std::size_t pieces = model.Pieces().size();
+      const std::size_t first = in.ConsumeIntegralInRange<std::size_t>(0, pieces - 1);
+      const std::size_t count = in.ConsumeIntegralInRange<std::size_t>(0, pieces - first);
+      std::vector<std::string> replacing = ConsumePieces(in);
+      // The empty text is one empty piece: a text never runs out of them.
+      if (count == pieces && replacing.empty()) replacing.emplace_back();
+      doc.ReplacePieces(first, count, replacing);
+      model.ReplacePieces(first, count, replacing);
       break;
     }
-    case 4:
-      doc.DeleteLine(i);
-      model.DeleteLine(i);
-      break;
-    case 5: {
+    case 4: {
       const std::string t = in.ConsumeRandomLengthString(32);
       doc.AppendLine(t);
       model.AppendLine(UpToNul(t));
       break;
     }
-    case 6: {
+    case 5: {
       // Save writes the text byte for byte and never changes the document.
       doc.Save(ScratchFile());
       Require(test_support::ReadBytes(ScratchFile()) == model.text(), "save writes the text");
       break;
     }
-    case 7: {
+    case 6: {
       const std::string bytes = in.ConsumeRandomLengthString(64);
       test_support::WriteBytes(ScratchFile(), bytes);
       // The bytes as they are, or in the encoding they tell.
@@ -90,7 +100,7 @@ void ApplyOne(FuzzedDataProvider& in, text::LineDocument& doc, LiteralLines& mod
                                  : test_support::LoadedLiterally(bytes));
       break;
     }
-    case 8: {
+    case 7: {
       const std::filesystem::path missing = ScratchFile().string() + ".missing";
       try {
         doc.Load(missing);

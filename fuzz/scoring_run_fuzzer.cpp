@@ -87,9 +87,9 @@ void CheckCompleteRun(const qsotally::CalculatorState& state, const std::string&
   Require(totals.total_score == (totals.zones + totals.clubs) * totals.total_points,
           "total score is (zones + clubs) times the QSO points");
   Require(state.callsign == callsign, "callsign shown as typed");
-  Require(
-      state.report.Line(state.report.LineCount() - 1) == qsotally::SummaryLine(callsign, totals),
-      "the report pane ends with the summary line");
+  Require(state.report.LineView(state.report.LineCount() - 1) ==
+              qsotally::SummaryLine(callsign, totals),
+          "the report pane ends with the summary line");
   const qsotally::ResultFolder folder(results);
   Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_itog.cbr  ")) == state.report.Text(),
           "score file holds the report pane");

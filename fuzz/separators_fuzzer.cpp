@@ -15,10 +15,13 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The literal collapse is quadratic; a few kilobytes say everything about the rules.
   const std::string input(reinterpret_cast<const char*>(data), size < 4096 ? size : 4096);
-  const std::string once = formatting::WithNormalisedSeparators(input);
+  std::string once = input;
+  formatting::NormaliseSeparatorsInPlace(once);
   Require(once == test_support::NormaliseSeparatorsLiterally(input).value_or(""),
           "equals the two literal passes; a text of separators alone becomes empty");
-  Require(formatting::WithNormalisedSeparators(once) == once, "normalising twice changes nothing");
+  std::string twice = once;
+  formatting::NormaliseSeparatorsInPlace(twice);
+  Require(twice == once, "normalising twice changes nothing");
 
   // Begin's whole rule, Cabrillo logs included: a second pass changes nothing.
   const std::string begun = formatting::FormatReport(input).text;

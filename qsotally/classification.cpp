@@ -123,12 +123,6 @@ void AppendAnnotatedLine(std::string& text, std::string_view line,
   text += classification.zone;
 }
 
-std::string AnnotateLine(std::string_view line, const Classification& classification) {
-  std::string annotated;
-  AppendAnnotatedLine(annotated, line, classification);
-  return annotated;
-}
-
 // The report's new text is built beside it in one pass, line for line, and taken when the pass
 // ends, also when it ends at a line whose zone number fails.
 std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane& clubs,
@@ -137,7 +131,7 @@ std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane&
   // 11, a zone 13), and for lines that keep the report's text after a failure.
   constexpr std::size_t kLongestAnnotation =
       kBeforePoints.size() + 20 + kBeforeClub.size() + 11 + kBeforeZone.size() + 13;
-  const std::size_t lines = report.CountLines();
+  const auto lines = static_cast<std::size_t>(report.LineCount());
   std::string annotated;
   platform::ReserveLarge(annotated, report.TextLength() + (kLongestAnnotation + 2) * lines);
   zones.Reserve(lines);

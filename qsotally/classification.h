@@ -21,9 +21,8 @@ struct Classification {
 Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
                               const Classification& previous);
 
-// The report line, 10 blanks, the points, 6 blanks, the club value, 4 blanks, the zone value.
-std::string AnnotateLine(std::string_view line, const Classification& classification);
-// The same, appended to a text.
+// Appends the report line, 10 blanks, the points, 6 blanks, the club value, 4 blanks, the zone
+// value to a text.
 void AppendAnnotatedLine(std::string& text, std::string_view line,
                          const Classification& classification);
 

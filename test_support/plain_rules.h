@@ -215,13 +215,30 @@ class LiteralLines {
     if (i < 0 || i >= LineCount()) return "";
     return text_.substr(Start(i), End(i) - Start(i));
   }
-  void ReplaceLine(int i, std::string_view line) {
-    if (i >= 0 && i < LineCount()) text_.replace(Start(i), End(i) - Start(i), line);
+  // The pieces between line breaks, an empty last one included: one more than the breaks.
+  std::vector<std::string> Pieces() const {
+    std::vector<std::string> pieces(1);
+    for (std::size_t at = 0; at < text_.size(); ++at) {
+      if (text_.compare(at, kBreak.size(), kBreak) == 0) {
+        pieces.emplace_back();
+        ++at;
+      } else {
+        pieces.back() += text_[at];
+      }
+    }
+    return pieces;
   }
-  void DeleteLine(int i) {
-    if (i < 0 || i >= LineCount()) return;
-    const bool break_follows = End(i) < text_.size();
-    text_.erase(Start(i), End(i) - Start(i) + (break_follows ? 2 : 0));
+  // Pieces `first` to `first + count` give way to `pieces`, and the text is joined again.
+  void ReplacePieces(std::size_t first, std::size_t count, const std::vector<std::string>& pieces) {
+    std::vector<std::string> all = Pieces();
+    const auto at = all.begin() + static_cast<std::ptrdiff_t>(first);
+    all.insert(all.erase(at, at + static_cast<std::ptrdiff_t>(count)), pieces.begin(),
+               pieces.end());
+    text_.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (i > 0) text_ += kBreak;
+      text_ += all[i];
+    }
   }
   void AppendLine(std::string_view line) {
     if (!text_.empty() && !text_.ends_with(kBreak)) text_ += kBreak;

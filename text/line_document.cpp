@@ -1,6 +1,5 @@
 #include "text/line_document.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -8,21 +7,11 @@
 #include "platform/path_text.h"
 #include "text/errors.h"
 #include "text/line_breaks.h"
+#include "text/line_walk.h"
 #include "text/text_file.h"
 
 namespace text {
 namespace {
-
-constexpr std::string_view kLineBreak = "\r\n";
-
-std::size_t CountLineBreaks(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(kLineBreak); at != std::string_view::npos;
-       at = text.find(kLineBreak, at + kLineBreak.size())) {
-    ++count;
-  }
-  return count;
-}
 
 // Whether a CR stands without an LF after it, or an LF without a CR before it. Two byte
 // searches: looking each byte up in a set of two is far slower.
@@ -57,9 +46,16 @@ void LineDocument::ForEachPart(Append append) const {
   });
 }
 
-std::size_t LineDocument::CountLines() const {
-  std::size_t lines = 0;
-  ForEachLine([&](std::string_view, bool) { ++lines; });
+int LineDocument::LineCount() const {
+  if (!held_whole_) {
+    const std::size_t pieces = pieces_.size();
+    return static_cast<int>(pieces_.back().empty() ? pieces - 1 : pieces);
+  }
+  int lines = 0;
+  WalkLines(whole_, [&](std::string_view, bool) {
+    ++lines;
+    return true;
+  });
   return lines;
 }
 
@@ -78,13 +74,14 @@ void LineDocument::HoldLines() const {
   if (!held_whole_) return;
   std::vector<std::string> pieces;
   // Counting first spares a million-line text the copies of a growing vector.
-  pieces.reserve(CountLineBreaks(whole_) + 1);
-  std::string_view rest = whole_;
-  for (std::size_t brk; (brk = rest.find(kLineBreak)) != std::string_view::npos;
-       rest.remove_prefix(brk + kLineBreak.size())) {
-    pieces.emplace_back(rest.substr(0, brk));
-  }
-  pieces.emplace_back(rest);
+  pieces.reserve(static_cast<std::size_t>(LineCount()) + 1);
+  bool last_piece_empty = true;
+  WalkLines(whole_, [&](std::string_view line, bool line_break_follows) {
+    pieces.emplace_back(line);
+    last_piece_empty = line_break_follows;
+    return true;
+  });
+  if (last_piece_empty) pieces.emplace_back();
   pieces_.Assign(std::move(pieces));
   std::string().swap(whole_);
   held_whole_ = false;
@@ -147,39 +144,10 @@ void LineDocument::NormaliseLineBreaks() {
   if (HasLoneLineBreak()) SetNormalisedText(Text());
 }
 
-int LineDocument::LineCount() const {
-  HoldLines();
-  const std::size_t pieces = pieces_.size();
-  return static_cast<int>(pieces_.back().empty() ? pieces - 1 : pieces);
-}
-
 std::string_view LineDocument::LineView(int i) const {
-  return IsLine(i) ? std::string_view(pieces_[static_cast<std::size_t>(i)]) : std::string_view();
-}
-
-void LineDocument::ReplaceLine(int i, std::string_view line) {
-  if (!IsLine(i)) return;
-  line = UpToFirstNul(line);
-  std::string& piece = pieces_[static_cast<std::size_t>(i)];
-  length_ = length_ - piece.size() + line.size();
-  piece.assign(line);
-  Changed();
-  // A line break inside the new line makes new lines: the text is cut again when next needed.
-  if (line.find(kLineBreak) != std::string_view::npos) HoldWhole();
-}
-
-void LineDocument::DeleteLine(int i) {
-  if (!IsLine(i)) return;
-  Changed();
-  const auto index = static_cast<std::size_t>(i);
-  if (index + 1 == pieces_.size()) {
-    // The last line has no line break after it: only its characters go.
-    length_ -= pieces_[index].size();
-    pieces_[index].clear();
-  } else {
-    length_ -= pieces_[index].size() + kLineBreak.size();
-    pieces_.Erase(index);
-  }
+  HoldLines();
+  return i >= 0 && i < LineCount() ? std::string_view(pieces_[static_cast<std::size_t>(i)])
+                                   : std::string_view();
 }
 
 void LineDocument::AppendLine(std::string_view line) {
@@ -199,11 +167,6 @@ void LineDocument::AppendLine(std::string_view line) {
     length_ += kLineBreak.size() + line.size();
   }
   if (line.find(kLineBreak) != std::string_view::npos) HoldWhole();
-}
-
-std::size_t LineDocument::PieceCount() const {
-  HoldLines();
-  return pieces_.size();
 }
 
 void LineDocument::ReplacePieces(std::size_t first, std::size_t count,

@@ -10,6 +10,7 @@
 
 #include "text/encoding.h"
 #include "text/gapped_sequence.h"
+#include "text/line_walk.h"
 #include "text/text_file.h"
 
 namespace text {
@@ -18,10 +19,11 @@ namespace text {
 // the lines are the pieces, except that an empty last piece is no line. Texts never hold a
 // byte 0: whatever is put in is taken up to its first one.
 //
-// The text is held whole, or line by line, whichever the last operations wanted: whole-text
-// operations and ForEachLine work on the whole text, line operations on its lines. Switching
-// costs one pass over the text, paid for by the whole-text operation that came before it, so
-// line operations stay O(1) amortised (O(log n) after deletions).
+// The text is held whole, or piece by piece, whichever the last operations wanted: whole-text
+// operations work on the whole text, LineView and ReplacePieces on its pieces, ForEachLine and
+// LineCount on whichever is held. Switching costs one pass over the text, paid for by the
+// whole-text operation that came before it, so the piece operations stay O(1) amortised
+// (O(log n) after deletions).
 class LineDocument {
  public:
   // A pane holds at most this much text.
@@ -55,16 +57,10 @@ class LineDocument {
   void ForEachLine(Visit visit) const;
   // How many lines there are, counted as ForEachLine visits them: for a text held whole, one
   // pass and no cutting.
-  std::size_t CountLines() const;
-
   int LineCount() const;
-  // The whole line without its line break; the empty text at or past the line count.
-  std::string Line(int i) const { return std::string(LineView(i)); }
-  // The same line without a copy, valid until the document next changes.
+  // Line i without its line break, and without a copy: valid until the document next changes.
+  // The empty text for an i that is no line.
   std::string_view LineView(int i) const;
-  // The following operations do nothing at or past the line count.
-  void ReplaceLine(int i, std::string_view line);
-  void DeleteLine(int i);
   // Adds a line break first unless the text is empty or already ends with one.
   void AppendLine(std::string_view line);
   // Replaces `count` pieces from piece `first` on (the pieces between line breaks, an empty
@@ -72,8 +68,6 @@ class LineDocument {
   // of a long text, as a pane takes the operator's typing in. Costs the pieces' size,
   // and at the first such edit of a text held whole, one pass to cut it.
   void ReplacePieces(std::size_t first, std::size_t count, const std::vector<std::string>& pieces);
-  // How many pieces there are: one more than the line breaks.
-  std::size_t PieceCount() const;
 
   // Reads the file's text in `encoding`, or in the one its bytes tell (ReadNormalisedText).
   // Throws Error "Cannot open file <name>" or the capacity error; the text is kept on failure.
@@ -92,10 +86,9 @@ class LineDocument {
   // keeps its revision.
   void Become(std::string&& text);
   bool Holds(std::string_view text) const;
-  bool IsLine(int i) const { return i >= 0 && i < LineCount(); }
-  // Cuts the whole text into lines, if it is held whole.
+  // Cuts the whole text into pieces, if it is held whole.
   void HoldLines() const;
-  // Joins the lines into the whole text, if it is held line by line.
+  // Joins the pieces into the whole text, if it is held piece by piece.
   void HoldWhole();
   void Changed() { ++revision_; }
 
@@ -120,16 +113,10 @@ void LineDocument::ForEachLine(Visit visit) const {
     });
     return;
   }
-  std::string_view rest = whole_;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find("\r\n");
-    if (end == std::string_view::npos) {
-      visit(rest, false);
-      return;
-    }
-    visit(rest.substr(0, end), true);
-    rest.remove_prefix(end + 2);
-  }
+  WalkLines(whole_, [&](std::string_view line, bool line_break_follows) {
+    visit(line, line_break_follows);
+    return true;
+  });
 }
 
 }  // namespace text

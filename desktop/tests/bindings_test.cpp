@@ -82,7 +82,7 @@ TEST_F(PaneTest, TheNextShowBringsEveryChangeOfTheDocument) {
   pane.Show();
   TypeAtEnd("typed");
   pane.Take();
-  document.ReplaceLine(0, "first");
+  document.ReplacePieces(0, 1, {"first"});
   document.AppendLine("last");
   pane.Show();
   EXPECT_EQ(widget.toPlainText(), QString::fromUtf8("first\nдва\ntyped\nlast"));

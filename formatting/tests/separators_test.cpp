@@ -17,7 +17,12 @@ struct Case {
   const char* expected;
 };
 
-TEST(WithNormalisedSeparators, RewritesEachLineOfTheTable) {
+std::string Normalised(std::string text) {
+  NormaliseSeparatorsInPlace(text);
+  return text;
+}
+
+TEST(NormaliseSeparatorsInPlace, RewritesEachLineOfTheTable) {
   const Case cases[] = {
       {"alpha  599, 015!\r\n..599 ok?\r\nend", "alpha 599 015 \r\n 599 ok \r\nend "},
       {"...12 May", "12 May "},
@@ -32,21 +37,21 @@ TEST(WithNormalisedSeparators, RewritesEachLineOfTheTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    EXPECT_EQ(WithNormalisedSeparators(c.input), c.expected);
+    EXPECT_EQ(Normalised(c.input), c.expected);
   }
 }
 
-TEST(WithNormalisedSeparators, GivesTheEmptyTextForTextsWithoutAWord) {
+TEST(NormaliseSeparatorsInPlace, GivesTheEmptyTextForTextsWithoutAWord) {
   for (const char* input : {"", " ", ".", ",", "!", "?", "..", " ,. !?  ?"}) {
     SCOPED_TRACE(input);
-    EXPECT_EQ(WithNormalisedSeparators(input), "");
+    EXPECT_EQ(Normalised(input), "");
   }
 }
 
-TEST(WithNormalisedSeparators, KeepsCyrillicAndOtherHighBytes) {
+TEST(NormaliseSeparatorsInPlace, KeepsCyrillicAndOtherHighBytes) {
   // "Привет, мир!" in Windows-1251, then the undefined byte 0x98 and a no-break space.
   const std::string input = "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0!\x98\xa0";
-  EXPECT_EQ(WithNormalisedSeparators(input), "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0 \x98\xa0 ");
+  EXPECT_EQ(Normalised(input), "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0 \x98\xa0 ");
 }
 
 std::string WithoutSeparators(std::string text) {
@@ -55,7 +60,7 @@ std::string WithoutSeparators(std::string text) {
   return text;
 }
 
-TEST(WithNormalisedSeparators, MatchesTheLiteralPassesOnRandomTexts) {
+TEST(NormaliseSeparatorsInPlace, MatchesTheLiteralPassesOnRandomTexts) {
   const std::string alphabet = " .,!?\r\n\ta:\xc6\x98";
   std::mt19937 random(20261215);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -65,7 +70,7 @@ TEST(WithNormalisedSeparators, MatchesTheLiteralPassesOnRandomTexts) {
     for (std::size_t n = length(random); n > 0; --n) input += alphabet[pick(random)];
     SCOPED_TRACE(testing::PrintToString(input));
 
-    const std::string result = WithNormalisedSeparators(input);
+    const std::string result = Normalised(input);
     const std::optional<std::string> literal = test_support::NormaliseSeparatorsLiterally(input);
     if (literal) {
       ASSERT_EQ(result, *literal);
@@ -74,7 +79,7 @@ TEST(WithNormalisedSeparators, MatchesTheLiteralPassesOnRandomTexts) {
       ASSERT_EQ(WithoutSeparators(input), "");
       ASSERT_EQ(result, "");
     }
-    ASSERT_EQ(WithNormalisedSeparators(result), result);
+    ASSERT_EQ(Normalised(result), result);
     ASSERT_EQ(result.find_first_of(".,!?"), std::string::npos);
     ASSERT_EQ(result.find("  "), std::string::npos);
     ASSERT_EQ(WithoutSeparators(result), WithoutSeparators(input));

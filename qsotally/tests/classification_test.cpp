@@ -102,18 +102,6 @@ TEST(ClassifyReport, ZoneDistanceIsExactAtThe32BitLimits) {
   EXPECT_EQ(ClassifyReport("-9ABC", kMax, {}).points, 2147483656);
 }
 
-TEST(AnnotateLine, JoinsLinePointsClubAndZoneWithFixedBlankRuns) {
-  EXPECT_EQ(AnnotateLine("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
-            "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) + "12");
-  const std::string signal =
-      AnnotateLine("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)});
-  EXPECT_EQ(signal, "599" + Blanks(10) + "5" + Blanks(6) + Blanks(11) + Blanks(4) + Blanks(13));
-  EXPECT_EQ(signal.size(), 48u);
-  EXPECT_EQ(AnnotateLine("00ABC", {.points = 2147483648, .zone = "0", .club = "ABC"}),
-            "00ABC" + Blanks(10) + "2147483648" + Blanks(6) + "ABC" + Blanks(4) + "0");
-  EXPECT_EQ(AnnotateLine("", {}), Blanks(10) + "0" + Blanks(10));
-}
-
 // The three panes as the scoring run hands them over: the zone and club panes empty.
 struct Panes {
   explicit Panes(const std::string& codes) : report(codes) {}
@@ -129,16 +117,33 @@ std::string TextOf(const std::vector<std::string>& lines) {
   return text;
 }
 
+// A report line as scoring leaves it: the line, 10 blanks, the points, 6 blanks, the club
+// value, 4 blanks, the zone value.
+std::string Annotated(const std::string& line, const Classification& classification) {
+  return line + Blanks(10) + std::to_string(classification.points) + Blanks(6) +
+         classification.club + Blanks(4) + classification.zone;
+}
+
+TEST(ScoreLines, JoinsLinePointsClubAndZoneWithFixedBlankRuns) {
+  Panes panes(TextOf({"", "12ABC", "599"}));
+  ScoreLines(panes.report, panes.zones, panes.clubs, kOwnZone);
+  EXPECT_EQ(panes.report.Text(),
+            TextOf({Blanks(10) + "0" + Blanks(10),
+                    "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) + "12",
+                    "599" + Blanks(10) + "5" + Blanks(6) + Blanks(11) + Blanks(4) + Blanks(13)}));
+  EXPECT_EQ(panes.report.LineView(2).size(), 48u);
+}
+
 TEST(ScoreLines, AnnotatesEveryLineAndFillsTheZoneAndClubPanes) {
   Panes panes(TextOf({"A1B", "12ABC", "A1B", "599", "12345678901"}));
   EXPECT_EQ(ScoreLines(panes.report, panes.zones, panes.clubs, kOwnZone), 0 + 3 + 3 + 5 + 3);
   // The first line precedes every match; the annotation keeps the whole line, not just its code.
   EXPECT_EQ(panes.report.Text(),
-            TextOf({AnnotateLine("A1B", {.points = 0, .zone = "", .club = ""}),
-                    AnnotateLine("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
-                    AnnotateLine("A1B", {.points = 3, .zone = "12", .club = "ABC"}),
-                    AnnotateLine("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)}),
-                    AnnotateLine("12345678901", {.points = 3, .zone = "12", .club = Blanks(6)})}));
+            TextOf({Annotated("A1B", {.points = 0, .zone = "", .club = ""}),
+                    Annotated("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
+                    Annotated("A1B", {.points = 3, .zone = "12", .club = "ABC"}),
+                    Annotated("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)}),
+                    Annotated("12345678901", {.points = 3, .zone = "12", .club = Blanks(6)})}));
   EXPECT_EQ(panes.zones.Text(), TextOf({"", "12", "12", Blanks(13), "12"}));
   EXPECT_EQ(panes.clubs.Text(), TextOf({"", "ABC", "ABC", Blanks(11), Blanks(6)}));
 }
@@ -154,8 +159,8 @@ TEST(ScoreLines, StopsAtTheLineWhoseZoneNumberFails) {
   // Lines before the failing one are done; the failing line's entries hold 26 blanks; later
   // lines are untouched.
   EXPECT_EQ(panes.report.Text(),
-            TextOf({AnnotateLine("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
-                    AnnotateLine("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)}),
+            TextOf({Annotated("12ABC", {.points = 3, .zone = "12", .club = "ABC"}),
+                    Annotated("599", {.points = 5, .zone = Blanks(13), .club = Blanks(11)}),
                     "1-ABC", "05XYZ"}));
   EXPECT_EQ(panes.zones.Text(), TextOf({"12", Blanks(13), Blanks(26), "05XYZ"}));
   EXPECT_EQ(panes.clubs.Text(), TextOf({"ABC", Blanks(11), Blanks(26), "05XYZ"}));
@@ -170,7 +175,7 @@ TEST(ScoreLines, TotalIsExactBeyond16And32Bits) {
   Panes far("00ABC\r\n00ABC");
   EXPECT_EQ(ScoreLines(far.report, far.zones, far.clubs, std::numeric_limits<std::int32_t>::min()),
             4294967296);
-  EXPECT_EQ(far.report.Line(0),
+  EXPECT_EQ(far.report.LineView(0),
             "00ABC" + Blanks(10) + "2147483648" + Blanks(6) + "ABC" + Blanks(4) + "0");
 }
 

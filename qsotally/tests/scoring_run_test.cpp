@@ -127,7 +127,7 @@ TEST_F(ScoringRunTest, OffersTheSuggestedColumnOnlyForAReportOfQsoLines) {
   const std::filesystem::path qso_lines = test_support::FixturePath("cabrillo/RA3ABC_qso.txt");
   EXPECT_EQ(Run(qso_lines, {"11", "RA3ABC", "16"}), std::nullopt);
   EXPECT_EQ(dialogue_.presets, (Names{"11", "", ""}));
-  EXPECT_EQ(state_.report.Line(4),
+  EXPECT_EQ(state_.report.LineView(4),
             "RA3ABC   8  ball for QSO   3   zone  3  club          Itog:  48");
 
   // One line that is not a QSO line, and the prompt starts empty as before.
@@ -441,7 +441,7 @@ TEST_F(ScoringRunTest, SecondRunScoresTheCodesOfAnEarlierRunWithColumnOne) {
   EXPECT_EQ(Run(std::nullopt, {"1", "QQ9XX", "12"}), std::nullopt);
 
   EXPECT_EQ(Fields(), (Names{"22", "QQ9XX", "2", "2", "88"}));
-  EXPECT_EQ(state_.report.Line(5), "QQ9XX" + Blanks(10) + "5" + Blanks(6 + 11 + 4 + 13));
+  EXPECT_EQ(state_.report.LineView(5), "QQ9XX" + Blanks(10) + "5" + Blanks(6 + 11 + 4 + 13));
 }
 
 TEST_F(ScoringRunTest, FirstRunWithoutAReportScoresThePanesInitialText) {

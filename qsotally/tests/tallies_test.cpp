@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support/plain_rules.h"
 #include "text/errors.h"
 #include "text/line_document.h"
 
@@ -38,19 +39,20 @@ CodedPane PaneOf(const std::string& text) {
 }
 
 // The blank-out as the step-by-step comparison of every line with lines 1 to the last.
-void BlankOutStepByStep(text::LineDocument& pane) {
+std::string BlankOutStepByStep(const std::string& text) {
+  test_support::LiteralLines pane(text);
   const int count = pane.LineCount();
   for (int c = 0; c < count; ++c) {
     const std::string outer = pane.Line(c);
-    const int inner_count = pane.LineCount();
-    for (int j = 1; j < inner_count; ++j) {
+    for (int j = 1; j < count; ++j) {
       const std::string inner = pane.Line(j);
       if (inner == outer) {
-        pane.ReplaceLine(j, kPlaceholder);
-        pane.ReplaceLine(c, inner);
+        pane.ReplacePieces(static_cast<std::size_t>(j), 1, {kPlaceholder});
+        pane.ReplacePieces(static_cast<std::size_t>(c), 1, {inner});
       }
     }
   }
+  return pane.text();
 }
 
 TEST(Tallies, BlankOutKeepsFirstOccurrencesAndCountsWhatIsLeft) {
@@ -109,10 +111,8 @@ TEST(Tallies, BlankOutMatchesTheStepByStepComparisonOnRandomPanes) {
     if (random() % 2 == 0 && !lines.empty()) text += "\r\n";
 
     CodedPane fast = PaneOf(text);
-    text::LineDocument literal(text);
     BlankOutDuplicates(fast);
-    BlankOutStepByStep(literal);
-    ASSERT_EQ(fast.Text(), literal.Text()) << "pane \"" << text << "\"";
+    ASSERT_EQ(fast.Text(), BlankOutStepByStep(text)) << "pane \"" << text << "\"";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -42,17 +43,17 @@ TEST(LineDocument, ReadsEachLineWithoutItsLineBreak) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text) + " line " + std::to_string(c.i));
-    EXPECT_EQ(LineDocument(c.text).Line(c.i), c.line);
+    EXPECT_EQ(LineDocument(c.text).LineView(c.i), c.line);
   }
 }
 
 TEST(LineDocument, ReadsALongLineWhole) {
   const std::string line(5000, 'x');
   const LineDocument doc("head\r\n" + line + "\r\ntail");
-  EXPECT_EQ(doc.Line(1), line);
+  EXPECT_EQ(doc.LineView(1), line);
 }
 
-// One line operation applied to a starting text, and the text it must leave.
+// One edit applied to a starting text, and the text it must leave.
 struct EditCase {
   const char* name;
   std::string before;
@@ -73,11 +74,8 @@ TEST_P(LineEdit, LeavesTheExpectedText) {
   EXPECT_EQ(doc.TextLength(), GetParam().after.size());
 }
 
-auto Replace(int i, std::string line) {
-  return [=](LineDocument& doc) { doc.ReplaceLine(i, line); };
-}
-auto Delete(int i) {
-  return [=](LineDocument& doc) { doc.DeleteLine(i); };
+auto Pieces(std::size_t first, std::size_t count, std::vector<std::string> pieces) {
+  return [=](LineDocument& doc) { doc.ReplacePieces(first, count, pieces); };
 }
 auto Append(std::string line) {
   return [=](LineDocument& doc) { doc.AppendLine(line); };
@@ -86,8 +84,6 @@ auto Append(std::string line) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, LineEdit,
     testing::Values(
-        EditCase{"ReplaceInEmptyText", "", Replace(0, "x"), "", 0},
-        EditCase{"DeleteInEmptyText", "", Delete(0), "", 0},
         EditCase{"AppendToEmptyText", "", Append("t"), "t", 1},
         EditCase{"AppendEmptyToEmptyText", "", Append(""), "", 0},
         EditCase{"AppendAfterUnbrokenLine", "abc", Append("xy"), "abc\r\nxy", 2},
@@ -95,32 +91,35 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AppendEmptyAfterUnbrokenLine", "abc", Append(""), "abc\r\n", 1},
         EditCase{"AppendEmptyAfterLineBreak", "abc\r\n", Append(""), "abc\r\n", 1},
         EditCase{"AppendAfterLoneCr", "a\r", Append("b"), "a\r\r\nb", 2},
-        EditCase{"DeleteTheOnlyEmptyLine", "\r\n", Delete(0), "", 0},
-        EditCase{"DeleteUnbrokenLastLine", "a\r\nb", Delete(1), "a\r\n", 1},
-        EditCase{"DeleteFirstLine", "a\r\nb", Delete(0), "b", 1},
-        EditCase{"DeleteBrokenLastLine", "a\r\nb\r\n", Delete(1), "a\r\n", 1},
-        EditCase{"DeleteMiddleLine", "a\r\nb\r\nc", Delete(1), "a\r\nc", 2},
-        EditCase{"DeletePastTheEnd", "a\r\nb\r\n", Delete(2), "a\r\nb\r\n", 2},
-        EditCase{"DeleteNegative", "a\r\nb", Delete(-1), "a\r\nb", 2},
-        EditCase{"ReplaceLastLineWithEmpty", "a\r\nb", Replace(1, ""), "a\r\n", 1},
-        EditCase{"ReplaceFirstLine", "a\r\nb", Replace(0, "xyz"), "xyz\r\nb", 2},
-        EditCase{"ReplaceBrokenLastLine", "a\r\nb\r\n", Replace(1, "c"), "a\r\nc\r\n", 2},
-        EditCase{"ReplacePastTheEnd", "a\r\nb\r\n", Replace(2, "x"), "a\r\nb\r\n", 2},
-        EditCase{"ReplaceWithLineBreakMakesLines", "a\r\nb\r\nc", Replace(1, "x\r\ny"),
-                 "a\r\nx\r\ny\r\nc", 4},
         EditCase{"AppendWithLineBreakMakesLines", "a", Append("x\r\ny"), "a\r\nx\r\ny", 3},
-        EditCase{"ReplaceStopsAtNul", "a\r\nb", Replace(1, "x\0y"s), "a\r\nx", 2},
-        EditCase{"AppendStopsAtNul", "a", Append("x\0y"s), "a\r\nx", 2}),
+        EditCase{"AppendStopsAtNul", "a", Append("x\0y"s), "a\r\nx", 2},
+        // The pieces are the lines and, after a last line break, one empty piece more.
+        EditCase{"ReplaceTheOnlyPieceOfEmptyText", "", Pieces(0, 1, {"x"}), "x", 1},
+        EditCase{"ReplaceOneForOne", "a\r\nb\r\nc", Pieces(1, 1, {"B"}), "a\r\nB\r\nc", 3},
+        EditCase{"ReplaceFirstLine", "a\r\nb", Pieces(0, 1, {"xyz"}), "xyz\r\nb", 2},
+        EditCase{"ReplaceBrokenLastLine", "a\r\nb\r\n", Pieces(1, 1, {"c"}), "a\r\nc\r\n", 2},
+        EditCase{"ReplaceLastLineWithEmpty", "a\r\nb", Pieces(1, 1, {""}), "a\r\n", 1},
+        EditCase{"ReplaceTheEmptyLastPiece", "a\r\n", Pieces(1, 1, {"z"}), "a\r\nz", 2},
+        EditCase{"ReplaceOneWithTwo", "a\r\nb\r\nc", Pieces(1, 1, {"b1", "b2"}),
+                 "a\r\nb1\r\nb2\r\nc", 4},
+        EditCase{"ReplaceTwoWithOne", "a\r\nb\r\nc", Pieces(0, 2, {"ab"}), "ab\r\nc", 2},
+        EditCase{"ReplaceEveryPiece", "a\r\nb", Pieces(0, 2, {""}), "", 0},
+        EditCase{"InsertBeforeFirstLine", "a", Pieces(0, 0, {"z"}), "z\r\na", 2},
+        EditCase{"DeleteTheOnlyEmptyLine", "\r\n", Pieces(0, 1, {}), "", 0},
+        EditCase{"DeleteFirstLine", "a\r\nb", Pieces(0, 1, {}), "b", 1},
+        EditCase{"DeleteMiddleLine", "a\r\nb\r\nc", Pieces(1, 1, {}), "a\r\nc", 2},
+        EditCase{"DeleteBrokenLastLine", "a\r\nb\r\n", Pieces(1, 1, {}), "a\r\n", 1},
+        EditCase{"DeleteUnbrokenLastLine", "a\r\nb", Pieces(1, 1, {}), "a", 1}),
     [](const testing::TestParamInfo<EditCase>& test) { return std::string(test.param.name); });
 
 TEST(LineDocument, SeesEveryEarlierChangeWhenLocatingALine) {
   LineDocument doc("a\r\nb\r\nc\r\nd");
-  doc.DeleteLine(0);
-  doc.ReplaceLine(0, "B");
-  doc.DeleteLine(1);
+  doc.ReplacePieces(0, 1, {});
+  doc.ReplacePieces(0, 1, {"B"});
+  doc.ReplacePieces(1, 1, {});
   doc.AppendLine("e");
   EXPECT_EQ(doc.Text(), "B\r\nd\r\ne");
-  EXPECT_EQ(doc.Line(2), "e");
+  EXPECT_EQ(doc.LineView(2), "e");
 }
 
 TEST(LineDocument, SetTextKeepsLoneBreaksAndStopsAtNul) {
@@ -159,47 +158,29 @@ TEST(LineDocument, RevisionMovesOnlyWhenTheTextChanges) {
   doc.SetNormalisedText("a\r\nb");
   doc.NormaliseLineBreaks();
   EXPECT_EQ(doc.Revision(), revision);
-  doc.ReplaceLine(1, "c");
+  doc.ReplacePieces(1, 1, {"c"});
   EXPECT_GT(doc.Revision(), revision);
   revision = doc.Revision();
   doc.SetText("a\nc");
   EXPECT_GT(doc.Revision(), revision);
 }
 
-TEST(LineDocument, ReplacesPiecesBetweenLineBreaks) {
-  const struct {
-    const char* name;
-    std::string text;
-    std::size_t first;
-    std::size_t count;
-    std::vector<std::string> pieces;
-    std::string replaced;
-  } cases[] = {
-      {"one for one", "a\r\nb\r\nc", 1, 1, {"B"}, "a\r\nB\r\nc"},
-      {"one into two", "a\r\nb\r\nc", 1, 1, {"b1", "b2"}, "a\r\nb1\r\nb2\r\nc"},
-      {"two into one", "a\r\nb\r\nc", 0, 2, {"ab"}, "ab\r\nc"},
-      {"the empty last piece", "a\r\n", 1, 1, {"z"}, "a\r\nz"},
-      {"every piece", "a\r\nb", 0, 2, {""}, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    LineDocument doc(c.text);
-    doc.ReplacePieces(c.first, c.count, c.pieces);
-    EXPECT_EQ(doc.Text(), c.replaced);
-    EXPECT_EQ(doc.TextLength(), c.replaced.size());
-    EXPECT_EQ(doc.PieceCount(), LineDocument(c.replaced).PieceCount());
-  }
-}
-
 TEST(LineDocument, AgreesWithTheLiteralRulesOverRandomEdits) {
   std::mt19937 random(20261215);
-  const auto pick = [&](int below) {
-    return std::uniform_int_distribution<int>(0, below - 1)(random);
+  const auto pick = [&](std::size_t below) {
+    return std::uniform_int_distribution<std::size_t>(0, below - 1)(random);
+  };
+  // What a pane hands over for a line: blanks and letters, never a CR or LF.
+  const auto random_piece = [&] {
+    std::string piece;
+    for (std::size_t n = pick(6); n > 0; --n) piece += "ab "[pick(3)];
+    return piece;
   };
   // Mostly plain lines; now and then a lone CR or LF, or a whole line break, in the new line.
   const auto random_line = [&] {
     std::string line;
-    for (int n = pick(6); n > 0; --n) line += "ab \r\n"[pick(20) == 0 ? 3 + pick(2) : pick(3)];
+    for (std::size_t n = pick(6); n > 0; --n)
+      line += "ab \r\n"[pick(20) == 0 ? 3 + pick(2) : pick(3)];
     if (pick(50) == 0) line.insert(line.size() / 2, "\r\n");
     return line;
   };
@@ -207,38 +188,41 @@ TEST(LineDocument, AgreesWithTheLiteralRulesOverRandomEdits) {
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     std::string start;
-    for (int n = pick(800); n > 0; --n) start += random_line() + "\r\n";
+    for (std::size_t n = pick(800); n > 0; --n) start += random_line() + "\r\n";
     if (pick(2) == 0) start += random_line();
     test_support::LiteralLines model(start);
     LineDocument doc(start);
-    // Deletions outweigh insertions so that the store squeezes out its gaps again and again.
     for (int step = 0; step < 2000; ++step) {
-      const int count = model.LineCount();
-      const int i = pick(count + 2) - 1;
       switch (pick(10)) {
         case 0:
         case 1:
         case 2:
         case 3:
-          model.DeleteLine(i);
-          doc.DeleteLine(i);
-          break;
-        case 5:
-        case 6: {
-          const std::string line = random_line();
-          model.ReplaceLine(i, line);
-          doc.ReplaceLine(i, line);
+        case 4:
+        case 5: {
+          // More pieces go than come, so that the store squeezes out its gaps again and again.
+          const std::size_t pieces = model.Pieces().size();
+          const std::size_t first = pick(pieces);
+          const std::size_t count = std::min(pick(4), pieces - first);
+          std::vector<std::string> added(pick(3));
+          for (std::string& piece : added) piece = random_piece();
+          // A text is never left without a piece: the empty text is one empty piece.
+          if (count == pieces && added.empty()) added.emplace_back();
+          model.ReplacePieces(first, count, added);
+          doc.ReplacePieces(first, count, added);
           break;
         }
-        case 7:
-        case 8: {
+        case 6:
+        case 7: {
           const std::string line = random_line();
           model.AppendLine(line);
           doc.AppendLine(line);
           break;
         }
-        default:
-          ASSERT_EQ(doc.Line(i), model.Line(i)) << "step " << step << " line " << i;
+        default: {
+          const int i = static_cast<int>(pick(static_cast<std::size_t>(model.LineCount()) + 2)) - 1;
+          ASSERT_EQ(doc.LineView(i), model.Line(i)) << "step " << step << " line " << i;
+        }
       }
       ASSERT_EQ(doc.LineCount(), model.LineCount()) << "step " << step;
       ASSERT_EQ(doc.TextLength(), model.text().size()) << "step " << step;

@@ -66,7 +66,7 @@ TEST(Load, ReadsAFiveMillionByteLine) {
   LineDocument doc;
   doc.Load(folder / "long.txt");
   EXPECT_EQ(doc.LineCount(), 1);
-  EXPECT_EQ(doc.Line(0), line);
+  EXPECT_EQ(doc.LineView(0), line);
 }
 
 TEST(Save, WritesTheTextByteForByteAndNothingElse) {
