@@ -317,9 +317,18 @@ class CrossCheck::Pairing {
 
   // The free contacts of `log` with `key`.
   std::span<const Contact> FreeGroup(LogIndex log, GroupKey key) const {
-    return std::ranges::equal_range(free_contacts_.Of(log), key, {}, [](const Contact& contact) {
-      return GroupKey(contact.worked_log, contact.channel);
-    });
+    // Clang 14's ranges take no span's iterators, so the classic algorithm with a comparator.
+    struct ByGroup {
+      bool operator()(const Contact& contact, const GroupKey& group) const {
+        return GroupKey(contact.worked_log, contact.channel) < group;
+      }
+      bool operator()(const GroupKey& group, const Contact& contact) const {
+        return group < GroupKey(contact.worked_log, contact.channel);
+      }
+    };
+    const std::span<const Contact> contacts = free_contacts_.Of(log);
+    const auto [first, last] = std::equal_range(contacts.begin(), contacts.end(), key, ByGroup{});
+    return {first, last};
   }
 
   // Of a group of free_contacts_, the free line nearest to `minute` within the window.

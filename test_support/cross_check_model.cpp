@@ -150,7 +150,9 @@ PlainVerdicts CrossCheckPlainly(const std::vector<PlainLog>& logs, long long win
           channels.insert({qsos[log][line].band, qsos[log][line].mode});
         }
       }
-      for (const auto& [band, mode] : channels) {
+      for (const auto& channel : channels) {
+        const std::string& band = channel.first;
+        const std::string& mode = channel.second;
         const auto side = [&](std::size_t log, std::size_t other_log) {
           std::vector<std::pair<long long, std::size_t>> lines;  // minute, line
           for (std::size_t line = 0; line < qsos[log].size(); ++line) {
