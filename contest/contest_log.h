@@ -28,7 +28,7 @@ struct ContestLog {
   // inside DIR).
   struct Check {
     std::optional<qsotally::ScoreTotals> before;
-    StatusCounts counts{};
+    StatusCounts counts;  // zero in a value-initialised Check
     std::string page;
   };
   std::optional<Check> check;
