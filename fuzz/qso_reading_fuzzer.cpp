@@ -1,0 +1,32 @@
+// Reads an arbitrary line as the cross-check reads a QSO line and holds every field to the
+// plain word-by-word reading: the words, the time, the two halves, whether the line is checked,
+// and on a checked line its band, mode and minute.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "contest/qso_reading.h"
+#include "fuzz/require.h"
+#include "test_support/cross_check_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using fuzz::Require;
+  const std::string line(reinterpret_cast<const char*>(data), size);
+  const contest::QsoReading reading = contest::ReadQsoLine(line);
+  const test_support::PlainQsoLine plain = test_support::ReadQsoLinePlainly(line);
+
+  Require(reading.words == plain.words, "the words are the runs of non-blanks");
+  Require(reading.time == (plain.words.size() < 5 ? "" : plain.words[3] + " " + plain.words[4]),
+          "the time is the fourth and fifth words joined by a blank");
+  Require(reading.worked == plain.worked, "the worked call opens the received half");
+  Require(reading.sent_exchange == plain.sent_exchange, "the sent exchange closes the sent half");
+  Require(reading.received_exchange == plain.received_exchange,
+          "the received exchange closes the received half");
+  Require(reading.checkable == plain.checkable,
+          "a line is checked when it has halves and a real date and time");
+  Require(reading.band == plain.band, "the band comes from the table, else the frequency");
+  Require(reading.mode == plain.mode, "the mode in upper case, sidebands as PH");
+  Require(reading.minute == plain.minute, "minutes since 0001-01-01 00:00");
+  return 0;
+}
