@@ -1,7 +1,4 @@
-#include <iostream>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "desktop/application.h"
 #include "logprep/formatter_window.h"
@@ -20,11 +17,7 @@ constexpr std::string_view kHelp =
 
 int main(int argc, char** argv) {
   // Answered before an application object exists, so that no display is needed.
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (const auto answer = program_shell::HelpOrVersion(arguments, "logprep", kHelp)) {
-    std::cout << *answer;
-    return 0;
-  }
+  if (program_shell::AnsweredHelpOrVersion("logprep", kHelp, argc, argv)) return 0;
   desktop::Application application(argc, argv);
   logprep::FormatterWindow window;
   return application.Run(window);

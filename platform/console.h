@@ -17,6 +17,12 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // unchanged, and a console shows them as UTF-8.
 void UseUtf8Output();
 
+// A window program has no console of its own. When its standard output goes nowhere (it was
+// not redirected to a file or a pipe), its standard output and error from here on go to the
+// console it was started from, if any. Nothing to do on POSIX, where a program keeps the
+// streams it was given.
+void UseStartingConsoleForOutput();
+
 // Whether the stream goes to a terminal (a console on Windows) rather than a file or a pipe.
 bool IsTerminal(std::FILE* stream);
 

@@ -75,6 +75,10 @@ class FileSystem {
   virtual std::filesystem::path HomeFolder() = 0;
 };
 
+// The home folder as its user writes it at the start of a path: "~" on POSIX, "%USERPROFILE%"
+// on Windows.
+std::string_view HomeFolderAsWritten();
+
 // This platform's file system.
 FileSystem& NativeFileSystem();
 

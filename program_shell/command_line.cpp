@@ -68,6 +68,17 @@ std::optional<text::Encoding> EncodingOption(const ScannedArguments& scanned) {
   return encoding;
 }
 
+bool AnsweredHelpOrVersion(std::string_view program, std::string_view usage, int argc,
+                           char** argv) {
+  const std::optional<std::string> answer =
+      HelpOrVersion(platform::Utf8Arguments(argc, argv), program, usage);
+  if (!answer) return false;
+  platform::UseStartingConsoleForOutput();
+  platform::UseUtf8Output();
+  std::cout << *answer;
+  return true;
+}
+
 int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,
                        const std::function<int(const std::vector<std::string>&)>& body) {
   platform::UseUtf8Output();

@@ -37,6 +37,11 @@ ResultFolder ResultFolder::InHome() {
   return ResultFolder(platform::NativeFileSystem().HomeFolder() / "drive_c");
 }
 
+std::string ResultFolder::InHomeAsWritten() {
+  return std::string(platform::HomeFolderAsWritten()) +
+         static_cast<char>(std::filesystem::path::preferred_separator) + "drive_c";
+}
+
 std::optional<std::filesystem::path> ResultFolder::FileFor(std::string_view name_as_built) const {
   std::string_view name = name_as_built;
   if (name.starts_with(kDrivePrefix)) name.remove_prefix(kDrivePrefix.size());

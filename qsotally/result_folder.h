@@ -31,6 +31,8 @@ class ResultFolder {
   // drive_c in the home folder: $HOME on POSIX, the user's profile (%USERPROFILE%) on Windows,
   // where an ordinary user may not create files in the real "C:\".
   static ResultFolder InHome();
+  // That folder as its user writes it: "~/drive_c", on Windows "%USERPROFILE%\drive_c".
+  static std::string InHomeAsWritten();
   // A folder that keeps nothing: a run saves no file into it, for a run whose totals alone
   // are wanted.
   static ResultFolder KeepingNothing();

@@ -200,6 +200,8 @@ class PosixFileSystem : public FileSystem {
 
 }  // namespace
 
+std::string_view HomeFolderAsWritten() { return "~"; }
+
 FileSystem& NativeFileSystem() {
   static PosixFileSystem file_system;
   return file_system;

@@ -59,6 +59,19 @@ void UseUtf8Output() {
   }
 }
 
+void UseStartingConsoleForOutput() {
+  // A pipe, a file or a console given by the parent (a console program's own) is kept.
+  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  if (output != nullptr && output != INVALID_HANDLE_VALUE &&
+      ::GetFileType(output) != FILE_TYPE_UNKNOWN) {
+    return;
+  }
+  if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  // The C runtime set its streams up before there was a console to write to.
+  if (std::freopen("CONOUT$", "w", stdout) == nullptr) return;
+  std::freopen("CONOUT$", "w", stderr);
+}
+
 bool IsTerminal(std::FILE* stream) { return ::_isatty(::_fileno(stream)) != 0; }
 
 }  // namespace platform

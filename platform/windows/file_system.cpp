@@ -223,6 +223,8 @@ class WindowsFileSystem : public FileSystem {
 
 }  // namespace
 
+std::string_view HomeFolderAsWritten() { return "%USERPROFILE%"; }
+
 FileSystem& NativeFileSystem() {
   static WindowsFileSystem file_system;
   return file_system;
