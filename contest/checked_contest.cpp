@@ -115,14 +115,15 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   log.check->counts = logs.check.CountStatuses(participant);
   const qsotally::ResultFolder results = LogResultFolder(arguments, log.folder);
   if (!loaded.text) return "";
-  const std::string report = PreparedReport(std::move(*loaded.text));
+  const PreparedReport prepared = PrepareReport(std::move(*loaded.text));
+  const std::string& report = prepared.text;
   // The lines of the report being scored, for an error that names one.
   const std::vector<std::uint32_t>* line_numbers = &logs.participants[participant].line_numbers;
   CheckedReport checked_report = CheckedReportOf(report, logs, participant);
   try {
+    const qsotally::ScoringAnswers answers = AnswersFor(prepared, log.callsign, arguments);
     qsotally::CalculatorState whole;
     whole.report.SetText(report);
-    const qsotally::ScoringAnswers answers = AnswersFor(whole.report, log.callsign, arguments);
     try {
       log.check->before =
           ScoreReport(whole, answers, qsotally::ResultFolder::KeepingNothing()).totals;

@@ -24,22 +24,20 @@ namespace {
 // The own-zone answer: the one given, or the first two characters of the column of the
 // report's first line that is not empty (for a Cabrillo log, its first QSO line), which must
 // convert, as the run converts it, before the run starts.
-std::string OwnZoneAnswer(const text::LineDocument& report,
+std::string OwnZoneAnswer(const PreparedReport& report,
                           const std::variant<std::string, OwnZoneColumn>& own_zone) {
   if (const auto* given = std::get_if<std::string>(&own_zone)) return *given;
-  const std::int32_t column = std::get<OwnZoneColumn>(own_zone).column;
-  for (int i = 0; i < report.LineCount(); ++i) {
-    const std::string_view line = report.LineView(i);
-    if (line.empty()) continue;
-    std::string answer(qsotally::PickColumn(line, ' ', column).substr(0, 2));
-    try {
-      text::StrToInt(answer);
-    } catch (const text::Error& error) {
-      throw qsotally::ReportLineError(error.what(), i + 1, i + 1);
-    }
-    return answer;
+  if (report.first_line_number == 0) return "";
+  std::string answer(
+      qsotally::PickColumn(report.first_line, ' ', std::get<OwnZoneColumn>(own_zone).column)
+          .substr(0, 2));
+  try {
+    text::StrToInt(answer);
+  } catch (const text::Error& error) {
+    throw qsotally::ReportLineError(error.what(), report.first_line_number,
+                                    report.first_line_number);
   }
-  return "";
+  return answer;
 }
 
 // The error of a log whose run failed: named by its line when the run stopped at one.
@@ -93,14 +91,32 @@ std::string LineError(std::string_view message, int report_line,
   return "line " + text::IntToStr(line) + ": " + program_shell::WithFullStop(message);
 }
 
-std::string PreparedReport(std::string loaded) {
-  if (!text::IsCabrilloLog(loaded)) return loaded;
-  return formatting::FormatReport(std::move(loaded)).text;
+PreparedReport PrepareReport(std::string loaded) {
+  PreparedReport report;
+  int number = 0;
+  const auto read_line = [&](std::string_view line) {
+    ++number;
+    report.column_votes.Count(line);
+    if (report.first_line_number == 0 && !line.empty()) {
+      report.first_line = line;
+      report.first_line_number = number;
+    }
+  };
+  if (text::IsCabrilloLog(loaded)) {
+    formatting::FormatCabrilloLogInPlace(loaded, read_line);
+  } else {
+    text::WalkLines(loaded, [&](std::string_view line, bool) {
+      read_line(line);
+      return true;
+    });
+  }
+  report.text = std::move(loaded);
+  return report;
 }
 
-qsotally::ScoringAnswers AnswersFor(const text::LineDocument& report, const std::string& callsign,
+qsotally::ScoringAnswers AnswersFor(const PreparedReport& report, const std::string& callsign,
                                     const ContestArguments& arguments) {
-  return {qsotally::ColumnAnswer(report, arguments.column), callsign,
+  return {qsotally::ColumnAnswer(report.column_votes, arguments.column), callsign,
           OwnZoneAnswer(report, arguments.own_zone)};
 }
 
@@ -126,10 +142,11 @@ ContestLog ScoreLog(const std::filesystem::path& file, const ContestArguments& a
   log.folder = claim_folder(log.callsign);
   if (!loaded.text) return std::move(log);
   try {
+    PreparedReport report = PrepareReport(std::move(*loaded.text));
+    const qsotally::ScoringAnswers answers = AnswersFor(report, log.callsign, arguments);
     qsotally::CalculatorState state;
-    state.report.AdoptText(PreparedReport(std::move(*loaded.text)));
-    log.scored = ScoreReport(state, AnswersFor(state.report, log.callsign, arguments),
-                             LogResultFolder(arguments, log.folder));
+    state.report.AdoptText(std::move(report.text));
+    log.scored = ScoreReport(state, answers, LogResultFolder(arguments, log.folder));
   } catch (const text::Error& error) {
     log.error = ErrorOf(error, file, arguments);
   }

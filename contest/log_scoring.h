@@ -9,9 +9,9 @@
 
 #include "contest/contest_arguments.h"
 #include "contest/contest_log.h"
+#include "qsotally/column_suggestion.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
-#include "text/line_document.h"
 
 namespace contest {
 
@@ -26,14 +26,22 @@ struct LoadedLog {
 };
 LoadedLog LoadLog(const std::filesystem::path& file, const ContestArguments& arguments);
 
-// What the formatter's Begin makes of a Cabrillo log; any other file is already a formatted
-// report, as qsotally-batch takes it.
-std::string PreparedReport(std::string loaded);
+// A log prepared for its run: what the formatter's Begin makes of a Cabrillo log, while any
+// other file is already a formatted report, as qsotally-batch takes it; and what the answers
+// are read from, gathered in the same walk over its lines.
+struct PreparedReport {
+  std::string text;
+  qsotally::ColumnVotes column_votes;
+  // The report's first line that is not empty, and its number (from 1); 0 when there is none.
+  std::string first_line;
+  int first_line_number = 0;
+};
+PreparedReport PrepareReport(std::string loaded);
 
 // The three answers for a prepared report: the column and own zone given, or read from it.
 // Throws text::Error when no column can be suggested, and qsotally::ReportLineError for an own
 // zone read from the report's first line that does not convert.
-qsotally::ScoringAnswers AnswersFor(const text::LineDocument& report, const std::string& callsign,
+qsotally::ScoringAnswers AnswersFor(const PreparedReport& report, const std::string& callsign,
                                     const ContestArguments& arguments);
 
 // The scoring run on the prepared report the state holds, with its answers, its four result

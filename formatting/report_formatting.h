@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace formatting {
 
@@ -17,5 +19,12 @@ struct FormattedReport {
 // other text, every run of separators within a line becomes one blank. A second pass over the
 // result changes nothing.
 FormattedReport FormatReport(std::string text);
+
+// Called with each line of a formatted report, as it stands in the finished text.
+using FormattedLineVisit = std::function<void(std::string_view line)>;
+
+// What FormatReport makes of a Cabrillo log, in one walk over the log that also hands each
+// resulting line to `visit`, in order; gives how many lines were kept.
+std::size_t FormatCabrilloLogInPlace(std::string& log, const FormattedLineVisit& visit);
 
 }  // namespace formatting

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace formatting {
 
@@ -10,5 +12,10 @@ namespace formatting {
 // byte, CR and LF included, stays as it is and in its order. A text without any byte other
 // than separators (the empty text among them) becomes the empty text.
 void NormaliseSeparatorsInPlace(std::string& text);
+
+// Writes a line inside a text as NormaliseSeparatorsInPlace leaves it, a tab counting as a
+// separator too, as it does in a QSO line of a Cabrillo log; gives how many bytes it wrote.
+// `to` may be at or before the line's own bytes.
+std::size_t WriteQsoLineNormalised(std::string_view line, char* to);
 
 }  // namespace formatting

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 
 #include "text/cabrillo.h"
 #include "text/decimal.h"
@@ -15,6 +14,12 @@ constexpr std::size_t kFieldsBeforeExchanges = 5;  // QSO:, frequency, mode, dat
 
 bool IsSingleDigit(std::string_view field) {
   return field.size() == 1 && field[0] >= '0' && field[0] <= '9';
+}
+
+ColumnVotes VotesOf(const text::LineDocument& report) {
+  ColumnVotes votes;
+  report.ForEachLine([&](std::string_view line, bool) { votes.Count(line); });
+  return votes;
 }
 
 }  // namespace
@@ -51,28 +56,35 @@ std::optional<std::int32_t> ColumnVotedBy(std::string_view line) {
   return (transmitter_number ? blanks_before_previous : blanks_before_last) + 1;
 }
 
-std::optional<std::int32_t> SuggestedColumn(const text::LineDocument& report) {
-  std::map<std::int32_t, int> votes;
-  bool any_line = false;
-  bool only_qso_lines = true;
-  report.ForEachLine([&](std::string_view line, bool) {
-    if (line.empty() || !only_qso_lines) return;
-    only_qso_lines = text::IsQsoLine(line);
-    any_line = true;
-    if (const auto column = ColumnVotedBy(line)) ++votes[*column];
-  });
-  if (!any_line || !only_qso_lines || votes.empty()) return std::nullopt;
+void ColumnVotes::Count(std::string_view line) {
+  if (line.empty() || !only_qso_lines_) return;
+  only_qso_lines_ = text::IsQsoLine(line);
+  any_line_ = true;
+  if (const auto column = ColumnVotedBy(line)) ++votes_[*column];
+}
+
+std::optional<std::int32_t> ColumnVotes::Suggested() const {
+  if (!any_line_ || !only_qso_lines_ || votes_.empty()) return std::nullopt;
   // The map is in column order and max_element keeps the first of equals: ties go to the
   // smaller column.
-  return std::max_element(votes.begin(), votes.end(),
+  return std::max_element(votes_.begin(), votes_.end(),
                           [](const auto& a, const auto& b) { return a.second < b.second; })
       ->first;
+}
+
+std::optional<std::int32_t> SuggestedColumn(const text::LineDocument& report) {
+  return VotesOf(report).Suggested();
 }
 
 std::string ColumnAnswer(const text::LineDocument& report,
                          const std::optional<std::string>& given) {
   if (given) return *given;
-  const std::optional<std::int32_t> suggested = SuggestedColumn(report);
+  return ColumnAnswer(VotesOf(report), given);
+}
+
+std::string ColumnAnswer(const ColumnVotes& votes, const std::optional<std::string>& given) {
+  if (given) return *given;
+  const std::optional<std::int32_t> suggested = votes.Suggested();
   if (!suggested) throw text::Error("No column of the received exchange can be suggested.");
   return text::IntToStr(*suggested);
 }

@@ -46,7 +46,7 @@ bool IsCabrilloLog(std::string_view text) {
 
 bool IsQsoLine(std::string_view line) { return IsTagLine(line, "QSO"); }
 
-std::size_t KeepQsoLines(std::string& log) {
+std::size_t KeepQsoLines(std::string& log, const QsoLineWrite& write) {
   // Every kept line is no longer than where it stood, so it is written over what was already
   // read.
   std::size_t count = 0;
@@ -57,15 +57,19 @@ std::size_t KeepQsoLines(std::string& log) {
       std::memcpy(log.data() + written, kLineBreak.data(), kLineBreak.size());
       written += kLineBreak.size();
     }
-    const std::string_view kept = WithoutLeadingBlanks(line);
-    std::memmove(log.data() + written, kept.data(), kept.size());
-    std::replace(log.begin() + static_cast<std::ptrdiff_t>(written),
-                 log.begin() + static_cast<std::ptrdiff_t>(written + kept.size()), '\t', ' ');
-    written += kept.size();
+    written += write(WithoutLeadingBlanks(line), log.data() + written);
     return true;
   });
   log.resize(written);
   return count;
+}
+
+std::size_t KeepQsoLines(std::string& log) {
+  return KeepQsoLines(log, [](std::string_view line, char* to) {
+    std::memmove(to, line.data(), line.size());
+    std::replace(to, to + line.size(), '\t', ' ');
+    return line.size();
+  });
 }
 
 }  // namespace text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,16 @@ bool IsCabrilloLog(std::string_view text);
 // Whether the line begins, leading blanks aside, with "QSO:" (so "X-QSO:" lines are not).
 bool IsQsoLine(std::string_view line);
 
-// Leaves the QSO lines of a log, in order, each with its tabs made blanks and its leading
-// blanks dropped, joined by CR LF with no line break after the last; gives how many. In place:
-// a log of many megabytes needs no second copy.
+// Writes at `to` what a kept QSO line becomes, never longer than the line, and gives its length.
+// `to` is at or before the line's own bytes, so writing may overwrite them as it reads them.
+using QsoLineWrite = std::function<std::size_t(std::string_view line, char* to)>;
+
+// Leaves the QSO lines of a log, in order, each with its leading blanks dropped and then
+// rewritten by `write`, joined by CR LF with no line break after the last; gives how many. In
+// place: a log of many megabytes needs no second copy.
+std::size_t KeepQsoLines(std::string& log, const QsoLineWrite& write);
+
+// The same, each line with its tabs made blanks.
 std::size_t KeepQsoLines(std::string& log);
 
 }  // namespace text

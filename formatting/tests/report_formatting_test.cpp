@@ -4,8 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "test_support/cabrillo_model.h"
 #include "test_support/files.h"
+#include "text/line_walk.h"
 
 namespace formatting {
 namespace {
@@ -38,6 +42,34 @@ TEST(FormatReport, TreatsAnyOtherTextAsBefore) {
     const FormattedReport formatted = FormatReport(c.text);
     EXPECT_EQ(formatted.text, c.formatted);
     EXPECT_EQ(formatted.cabrillo_qso_lines, c.qso_lines);
+  }
+}
+
+TEST(FormatCabrilloLogInPlace, FormatsAsBeginAndVisitsEachLineAsItStandsInTheText) {
+  const struct {
+    const char* name;
+    std::string log;
+  } cases[] = {
+      {"the fixture", Fixture("cabrillo/RA3ABC.cbr")},
+      {"tabs within runs, the last line ending in one",
+       "START-OF-LOG: 3.0\r\n  QSO: 1\t.,A\t \r\nX-QSO: 2\r\nqso: 3..B?\r\nEND-OF-LOG:\r\n"},
+      {"the last line ending in a word", "START-OF-LOG: 3.0\r\nQSO: 1 A\r\nQSO:\t2\tB"},
+      {"no QSO line", "START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string log = c.log;
+    std::vector<std::string> visited;
+    const std::size_t count =
+        FormatCabrilloLogInPlace(log, [&](std::string_view line) { visited.emplace_back(line); });
+    EXPECT_EQ(log, test_support::BegunLiterally(c.log));
+    EXPECT_EQ(count, test_support::KeepQsoLinesLiterally(c.log).count);
+    std::vector<std::string> lines;
+    text::WalkLines(log, [&](std::string_view line, bool) {
+      lines.emplace_back(line);
+      return true;
+    });
+    EXPECT_EQ(visited, lines);
   }
 }
 
