@@ -6,14 +6,16 @@ namespace qsotally {
 
 std::string_view FieldOf(std::string_view line, char separator, std::int64_t column) {
   if (column <= 0) return {};
-  std::size_t start = 0;  // just after separator (field - 1)
-  for (std::int64_t field = 1; field < column; ++field) {
-    const std::size_t found = line.find(separator, start);
-    if (found == std::string_view::npos) return {};
-    start = found + 1;
+  // Fields are a few bytes long: a byte loop costs less than a search call for each, and this
+  // runs for every line of every report.
+  std::size_t start = 0;  // just after separator (column - 1)
+  for (std::int64_t before = column - 1; before > 0; ++start) {
+    if (start == line.size()) return {};
+    if (line[start] == separator) --before;
   }
-  const std::size_t end = line.find(separator, start);
-  return line.substr(start, end == std::string_view::npos ? end : end - start);
+  std::size_t end = start;
+  while (end < line.size() && line[end] != separator) ++end;
+  return line.substr(start, end - start);
 }
 
 std::string PickColumn(std::string_view line, char separator, std::int64_t column) {

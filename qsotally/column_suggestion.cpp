@@ -27,29 +27,31 @@ ColumnVotes VotesOf(const text::LineDocument& report) {
 std::optional<std::int32_t> ColumnVotedBy(std::string_view line) {
   // The vote goes to the last field, or to the one before it when a transmitter number is
   // dropped, so one pass that keeps those two suffices: this runs for every line of every log
-  // of a contest. Every blank ends a field for the column picker, so a field's column is one
-  // more than the blanks before it.
+  // of a contest, byte by byte, as the fields are too short to pay for a search call each.
+  // Every blank ends a field for the column picker, so a field's column is one more than the
+  // blanks before it.
   std::size_t fields = 0;
   std::size_t last_start = 0;
+  std::size_t last_end = 0;
   std::int32_t blanks = 0;
   std::int32_t blanks_before_last = 0;
   std::int32_t blanks_before_previous = 0;
-  for (std::size_t at = 0; at < line.size();) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
     if (line[at] == ' ') {
       ++blanks;
-      ++at;
       continue;
     }
-    ++fields;
-    last_start = at;
-    blanks_before_previous = blanks_before_last;
-    blanks_before_last = blanks;
-    at = std::min(line.find(' ', at), line.size());  // the field's end
+    if (at == 0 || line[at - 1] == ' ') {
+      ++fields;
+      last_start = at;
+      blanks_before_previous = blanks_before_last;
+      blanks_before_last = blanks;
+    }
+    last_end = at + 1;
   }
   if (fields < kFieldsBeforeExchanges) return std::nullopt;
   std::size_t exchanges = fields - kFieldsBeforeExchanges;
-  const std::string_view last_field =
-      line.substr(last_start, line.find(' ', last_start) - last_start);
+  const std::string_view last_field = line.substr(last_start, last_end - last_start);
   const bool transmitter_number = exchanges % 2 == 1 && IsSingleDigit(last_field);
   if (transmitter_number) --exchanges;
   if (exchanges % 2 == 1 || exchanges < 4) return std::nullopt;
