@@ -1,5 +1,6 @@
 #include "desktop/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "platform/path_text.h"
@@ -8,9 +9,11 @@ namespace desktop {
 namespace {
 
 // Qt holds a file name in UTF-16 and gives it as UTF-8, which on POSIX is also what
-// QFile::encodeName gives; through UTF-8 the name survives on Windows too.
+// QFile::encodeName gives; through UTF-8 the name survives on Windows too. Qt's dialog writes
+// "/" between folders on every system; the titles and messages that name the file show it as
+// the system writes it, "C:\Users\..." on Windows.
 std::filesystem::path NativePath(const QString& name) {
-  return platform::Utf8ToPath(name.toStdString());
+  return platform::Utf8ToPath(QDir::toNativeSeparators(name).toStdString());
 }
 
 // Our own dialog rather than the desktop's, so the look and the tests do not depend on which
@@ -21,7 +24,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!preset.isEmpty()) dialog.selectFile(preset);
+  // The dialog splits a name from its folder at "/" alone.
+  if (!preset.isEmpty()) dialog.selectFile(QDir::fromNativeSeparators(preset));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -162,8 +163,9 @@ TEST_F(FormatterWindowTest, ACabrilloLogGoesToAFileBesideItThroughTheRealDialogs
         const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), "RA3ABC_qso.txt");
-        EXPECT_EQ(static_cast<QFileDialog&>(dialog).directory().absolutePath(),
-                  QString::fromStdString(log.parent_path().string()));
+        EXPECT_EQ(
+            QDir::toNativeSeparators(static_cast<QFileDialog&>(dialog).directory().absolutePath()),
+            QString::fromStdString(log.parent_path().string()));
         QTest::keyClick(&dialog, Qt::Key_Return);
       });
 

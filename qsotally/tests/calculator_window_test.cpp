@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +23,7 @@
 #include "desktop/message_boxes.h"
 #include "desktop/pane.h"
 #include "desktop/screen_text.h"
+#include "platform/path_text.h"
 #include "test_support/desktop/modal_driver.h"
 #include "test_support/files.h"
 #include "test_support/scripted_dialogue.h"
@@ -283,11 +283,11 @@ TEST_F(CalculatorWindowDialogs, OffersTheSuggestedColumnForAReportOfQsoLines) {
 }
 
 TEST_F(CalculatorWindowDialogs, OpensAReportWhosePathWindows1251CannotHold) {
-  const QString folder =
-      QString::fromStdString(reports.path().string()) + QString::fromUtf8("/отчёты 中文");
-  std::filesystem::create_directory(QFile::encodeName(folder).toStdString());
-  const QString path = folder + "/report.txt";
-  WriteBytes(QFile::encodeName(path).toStdString(), WorkedExample::Report(true));
+  const std::filesystem::path folder = reports.path() / platform::Utf8ToPath("отчёты 中文");
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path report = folder / "report.txt";
+  WriteBytes(report, WorkedExample::Report(true));
+  const QString path = QString::fromStdString(platform::PathToUtf8(report));
   ModalDriver operator_;
   operator_.Then(test_support::ChooseFile(path)).Then(test_support::Press(Qt::Key_Escape));
   Press("Button1");
