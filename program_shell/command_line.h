@@ -56,8 +56,7 @@ std::optional<text::Encoding> EncodingOption(const ScannedArguments& scanned);
 // The start of a window program's main, before any window: answers --help or --version as
 // HelpOrVersion does, on the standard output or, when that goes nowhere, on the console the
 // program was started from, and gives true then.
-bool AnsweredHelpOrVersion(std::string_view program, std::string_view usage, int argc,
-                           char** argv);
+bool AnsweredHelpOrVersion(std::string_view program, std::string_view usage, int argc, char** argv);
 
 // The main of a command-line tool. Answers --help and --version, and otherwise gives the
 // status that `body` gives for the arguments. A UsageError from `body` prints
