@@ -38,12 +38,11 @@ for program in qsotally logprep; do
   "$wine" "$exe" --version >"$scratch/version" || fail "$program.exe --version failed"
   [ "$(cat "$scratch/version")" = "$program 1.0.0" ] ||
     fail "$program.exe --version printed: $(cat "$scratch/version")"
-  "$wine" "$exe" --help >"$scratch/help" || fail "$program.exe --help failed"
-  grep -q "^Usage: $program \[--help | --version\]$" "$scratch/help" ||
-    fail "$program.exe --help printed: $(cat "$scratch/help")"
+  "$wine" "$exe" --help >"$scratch/$program.help" || fail "$program.exe --help failed"
+  grep -q "^Usage: $program \[--help | --version\]$" "$scratch/$program.help" ||
+    fail "$program.exe --help printed: $(cat "$scratch/$program.help")"
 done
-"$wine" "$windows_build/qsotally/qsotally.exe" --help >"$scratch/help"
-grep -qF 'CALL_club.cbr into %USERPROFILE%\drive_c.' "$scratch/help" ||
+grep -qF 'CALL_club.cbr into %USERPROFILE%\drive_c.' "$scratch/qsotally.help" ||
   fail "qsotally.exe --help does not say the results go to %USERPROFILE%\\drive_c"
 echo "window_smoke_test: both programs answer --help and --version without a window"
 
@@ -58,8 +57,8 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$scratch/display")
 # Wine resolves the dialogs' font, MS Shell Dlg, to a font without Cyrillic, and the design's MS
-# Sans Serif to its own bitmap font, in which Qt's fields draw no text: both are given the
-# TrueType font Windows would have.
+# Sans Serif to its own bitmap font, in which Qt's fields draw no text: both are given a
+# TrueType font.
 for font in 'MS Shell Dlg' 'MS Shell Dlg 2' 'MS Sans Serif'; do
   "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d 'DejaVu Sans' /f \
     >/dev/null
@@ -69,36 +68,51 @@ done
 # line.
 visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort || true; }
 
-# new_window BEFORE: the id of a visible window that is not in BEFORE, waiting up to SECONDS
-# (default 60) for one; nothing when none came.
+# new_window BEFORE [SECONDS]: the id of a visible window that is not in BEFORE, waiting up to
+# SECONDS (default 60) for one; nothing when none came.
 new_window() {
   local before=$1 tenths=$((${2:-60} * 10)) id
   for _ in $(seq "$tenths"); do
     id=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
     if [ -n "$id" ]; then
-      sleep 1 # until it has the focus and has painted
-      echo "$id"
-      return 0
+      # Until it has the focus and has painted; a window that was gone by then (a popup that
+      # typing opened and closed) is not the one.
+      sleep 1
+      if visible_windows | grep -qx "$id"; then
+        echo "$id"
+        return 0
+      fi
     fi
     sleep 0.1
   done
 }
 
-# after ACTION ARGS...: does the action and gives the window it opened. A program just started
-# may not yet answer the mouse: the action is repeated until a window comes, which a window
-# already shown behind a modal one ignores.
+# after ACTION ARGS...: does the action and gives the window it opened, waiting up to a minute.
 after() {
   local before id
   before=$(visible_windows)
+  "$@"
+  id=$(new_window "$before")
+  [ -n "$id" ] || fail "no window came after: $*"
+  echo "$id"
+}
+
+# after_click WINDOW X Y: clicks and gives the window the click opened. A program just started
+# may not yet answer the mouse: the click is repeated until a window comes (a window behind a
+# modal one ignores clicks, so a late one does no harm). Keys are never repeated: a second
+# text would go to the window the first one opened.
+after_click() {
+  local before id
+  before=$(visible_windows)
   for _ in 1 2 3 4 5 6; do
-    "$@"
+    click "$@"
     id=$(new_window "$before" 10)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
   done
-  fail "no window came after: $*"
+  fail "no window came after a click at $2, $3"
 }
 
 # click WINDOW X Y: a left click at X, Y of the window's client area, as the design places its
@@ -109,7 +123,7 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # given, but xdotool cannot wait for it. The keys go as real ones (XTEST) in separate calls:
 # chained after windowfocus, xdotool would send them as events to the window, which Wine ignores.
 focus() {
-  xdotool windowfocus "$1"
+  xdotool windowfocus "$1" || true # gone meanwhile: Wine gave the focus to the window after it
   sleep 0.3
 }
 
@@ -146,16 +160,36 @@ picture() {
   fi
 }
 
+# The main windows' ids: both programs' titles begin with "Редактор". A window is found by its
+# title rather than as a new id: X gives a program started after another ended the ids that
+# one's windows had.
+main_windows() { xdotool search --onlyvisible --name '^Редактор' 2>/dev/null || true; }
+
 # start PROGRAM: starts the window program and gives its window's id.
 start() {
-  local before id started=$SECONDS
-  before=$(visible_windows)
+  local id="" started=$SECONDS
   # Its streams not to the caller's: $(start ...) would wait for the program to end.
   "$wine" "$windows_build/$1/$1.exe" >"$scratch/$1.log" 2>&1 &
-  id=$(new_window "$before")
+  for _ in $(seq 600); do
+    id=$(main_windows | head -n 1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
   [ -n "$id" ] || fail "$1.exe showed no window"
+  sleep 1 # until it has painted
   echo "window_smoke_test: $1.exe showed its window after $((SECONDS - started)) s" >&2
   echo "$id"
+}
+
+# stop: ends every program in the Wine prefix and waits until their windows are gone.
+stop() {
+  wineserver -k
+  wineserver -w
+  for _ in $(seq 100); do
+    [ -z "$(main_windows)" ] && return 0
+    sleep 0.1
+  done
+  fail "a window outlived its program"
 }
 
 profile=$WINEPREFIX/drive_c/users/$(id -un)
@@ -167,7 +201,7 @@ mkdir -p "$scratch/calculator"
 cp "$worked_example/report.txt" "$scratch/calculator/report.txt"
 rm -rf "$profile/drive_c"
 window=$(start qsotally)
-dialog=$(after click "$window" 120 484) # "Открыть отформ.отчёт"
+dialog=$(after_click "$window" 120 484) # "Открыть отформ.отчёт"
 prompt=$(after type_into "$dialog" "$(windows_path "$scratch/calculator/report.txt")")
 prompt=$(after type_into "$prompt" 3)     # the column
 prompt=$(after type_into "$prompt" QQ9XX) # the callsign
@@ -180,18 +214,17 @@ diff -r --exclude=report.txt "$worked_example" "$profile/drive_c" ||
   fail "qsotally.exe wrote other result files than the Linux program"
 echo "window_smoke_test: qsotally.exe scored the worked example into the four files as on Linux"
 picture "$window" qsotally-windows.png
-wineserver -k
-wineserver -w
+stop
 
 # --- logprep.exe Begins on a Cabrillo log and Saves it ---------------------------------------
 mkdir -p "$scratch/formatter"
 cp "$root/testdata/cabrillo/RA3ABC.cbr" "$scratch/formatter/RA3ABC.cbr"
 window=$(start logprep)
-dialog=$(after click "$window" 120 340) # Begin
+dialog=$(after_click "$window" 120 340) # Begin
 instruction=$(after type_into "$dialog" "$(windows_path "$scratch/formatter/RA3ABC.cbr")")
 confirm "$instruction"
 sleep 1
-dialog=$(after click "$window" 364 344) # Save
+dialog=$(after_click "$window" 364 344) # Save
 confirm "$dialog" # the name it offers: RA3ABC_qso.txt
 wait_for_file "$scratch/formatter/RA3ABC_qso.txt"
 sleep 1
