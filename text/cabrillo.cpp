@@ -64,12 +64,4 @@ std::size_t KeepQsoLines(std::string& log, const QsoLineWrite& write) {
   return count;
 }
 
-std::size_t KeepQsoLines(std::string& log) {
-  return KeepQsoLines(log, [](std::string_view line, char* to) {
-    std::memmove(to, line.data(), line.size());
-    std::replace(to, to + line.size(), '\t', ' ');
-    return line.size();
-  });
-}
-
 }  // namespace text

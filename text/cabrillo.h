@@ -37,7 +37,4 @@ using QsoLineWrite = std::function<std::size_t(std::string_view line, char* to)>
 // place: a log of many megabytes needs no second copy.
 std::size_t KeepQsoLines(std::string& log, const QsoLineWrite& write);
 
-// The same, each line with its tabs made blanks.
-std::size_t KeepQsoLines(std::string& log);
-
 }  // namespace text

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace text {
 namespace {
@@ -63,13 +67,26 @@ TEST(Cabrillo, KnowsAQsoLineInAnyCaseAfterLeadingBlanks) {
   EXPECT_FALSE(IsQsoLine(""));
 }
 
-TEST(Cabrillo, KeepsTheQsoLinesWithTabsMadeBlanksAndNoLeadingBlanks) {
-  std::string log =
+// Writes a kept line's first `length` bytes as they are.
+QsoLineWrite FirstBytes(std::size_t length) {
+  return [length](std::string_view line, char* to) {
+    const std::size_t kept = std::min(length, line.size());
+    std::memmove(to, line.data(), kept);
+    return kept;
+  };
+}
+
+TEST(Cabrillo, KeepsTheQsoLinesWithoutLeadingBlanksAsTheWriterWritesThem) {
+  const std::string log =
       "START-OF-LOG: 3.0\r\nQSO: 1\tA\r\nX-QSO: 2\r\n  QSO: 3 B\r\n\t qso:\t4\r\nEND-OF-LOG:\r\n";
-  EXPECT_EQ(KeepQsoLines(log), 3u);
-  EXPECT_EQ(log, "QSO: 1 A\r\nQSO: 3 B\r\nqso: 4");
+  std::string whole = log;
+  EXPECT_EQ(KeepQsoLines(whole, FirstBytes(std::string::npos)), 3u);
+  EXPECT_EQ(whole, "QSO: 1\tA\r\nQSO: 3 B\r\nqso:\t4");
+  std::string tags = log;
+  EXPECT_EQ(KeepQsoLines(tags, FirstBytes(4)), 3u);
+  EXPECT_EQ(tags, "QSO:\r\nQSO:\r\nqso:");
   std::string empty_log = "START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n";
-  EXPECT_EQ(KeepQsoLines(empty_log), 0u);
+  EXPECT_EQ(KeepQsoLines(empty_log, FirstBytes(std::string::npos)), 0u);
   EXPECT_EQ(empty_log, "");
 }
 
