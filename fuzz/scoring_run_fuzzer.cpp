@@ -1,13 +1,14 @@
 // A whole headless scoring run on arbitrary report bytes and answers, into a scratch result
-// folder. The run either completes, with result files that hold exactly what the panes show,
-// or stops with one of its documented messages, naming the report line it stopped at when it
-// stopped at one; nothing is written outside the folder and no temporary file is left behind.
+// folder, held to the plain run: the same panes, fields and result files, and the same message
+// when it stops, naming the report line it stopped at when it stopped at one; nothing is
+// written outside the folder and no temporary file is left behind.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "test_support/cabrillo_model.h"
 #include "test_support/files.h"
 #include "test_support/plain_rules.h"
+#include "test_support/scoring_run_model.h"
 #include "test_support/scripted_dialogue.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
@@ -28,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using fuzz::Require;
-using test_support::ReadBytes;
 
 const fs::path& Scratch() {
   static const fs::path folder =
@@ -53,50 +54,36 @@ std::optional<std::string> ConsumeAnswer(FuzzedDataProvider& in) {
   }
 }
 
-std::vector<std::string> ErrorsTheRunMayShow(const std::vector<std::optional<std::string>>& answers,
-                                             const std::string& report) {
-  std::vector<std::string> messages = {"Integer overflow"};
-  for (const auto& answer : answers) {
-    if (answer)
-      messages.push_back("'" + text::Cp1251ToUtf8(*answer) + "' is not a valid integer value");
+// The result files of the plain run, by their names on disk (UTF-8).
+std::map<std::string, std::string> PlainFiles(const test_support::PlainRunResult& plain) {
+  std::map<std::string, std::string> files;
+  for (const auto& [name, bytes] : plain.files) {
+    files[text::Cp1251ToUtf8(*test_support::PlainResultFileName(name))] = bytes;
   }
-  if (answers.size() == 3 && answers[1]) {
-    for (const char* ending : {"C:\\Ball_OSO.cbr", "_itog.cbr  ", "_zone.cbr  ", "_club.cbr  "}) {
-      const std::string name = ending[0] == 'C' ? ending : "C:\\" + *answers[1] + ending;
-      messages.push_back("Cannot create file " + text::Cp1251ToUtf8(name));
-    }
-  }
-  // A zone number that does not convert is named by its two characters; any line may hold it.
-  for (const std::string& line :
-       test_support::LiteralLines(test_support::NormaliseLiterally(test_support::UpToNul(report)))
-           .Lines()) {
-    for (std::size_t start = 0; start < line.size(); ++start) {
-      messages.push_back("'" + text::Cp1251ToUtf8(line.substr(start, 2)) +
-                         "' is not a valid integer value");
-    }
-  }
-  return messages;
+  return files;
 }
 
-void CheckCompleteRun(const qsotally::CalculatorState& state, const std::string& callsign,
-                      const fs::path& results) {
-  qsotally::ScoreTotals totals{.total_points = text::StrToInt(state.total_points),
-                               .zones = text::StrToInt(state.zones_worked),
-                               .clubs = text::StrToInt(state.clubs_worked),
-                               .total_score = text::StrToInt(state.total_score)};
-  Require(totals.total_score == (totals.zones + totals.clubs) * totals.total_points,
-          "total score is (zones + clubs) times the QSO points");
-  Require(state.callsign == callsign, "callsign shown as typed");
-  Require(state.report.LineView(state.report.LineCount() - 1) ==
-              qsotally::SummaryLine(callsign, totals),
-          "the report pane ends with the summary line");
-  const qsotally::ResultFolder folder(results);
-  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_itog.cbr  ")) == state.report.Text(),
-          "score file holds the report pane");
-  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_zone.cbr  ")) == state.zones.Text(),
-          "zone file holds the zone pane");
-  Require(ReadBytes(*folder.FileFor("C:\\" + callsign + "_club.cbr  ")) == state.clubs.Text(),
-          "club file holds the club pane");
+// The window after the run, the files it wrote and the message it stopped with are the plain
+// run's.
+void CheckAgainstThePlainRun(const test_support::PlainRunResult& plain,
+                             const qsotally::CalculatorState& state,
+                             const test_support::ScriptedDialogue& dialogue,
+                             const std::optional<std::string>& message, const fs::path& results) {
+  const std::optional<std::string> expected =
+      plain.error ? std::optional(test_support::UpToNul(text::Cp1251ToUtf8(*plain.error)))
+                  : std::nullopt;
+  if (message != expected) std::fprintf(stderr, "message: %s\n", message.value_or("").c_str());
+  Require(message == expected, "the run stops where and as the plain run stops");
+  Require(state.report.Text() == plain.report, "report pane");
+  Require(state.zones.Text() == plain.zones, "zone pane");
+  Require(state.clubs.Text() == plain.clubs, "club pane");
+  Require((std::vector{state.total_points, state.callsign, state.zones_worked, state.clubs_worked,
+                       state.total_score}) == plain.fields,
+          "fields");
+  Require(dialogue.presets.empty() == !plain.column_preset &&
+              (dialogue.presets.empty() || dialogue.presets[0] == *plain.column_preset),
+          "the column prompt offers the plain suggestion");
+  Require(test_support::FilesIn(results) == PlainFiles(plain), "result files");
 }
 
 // A run that stops at a report line names it twice: where it stood in the report the run was
@@ -144,22 +131,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dialogue.files_to_open.push_back(open_report ? std::optional(report_file) : std::nullopt);
   dialogue.answers.assign(answers.begin(), answers.end());
   qsotally::CalculatorState state;
-  bool completed = false;
+  std::optional<std::string> message;
   try {
     qsotally::RunScoring(state, dialogue, qsotally::ResultFolder(results));
-    completed = answers.size() == 3 && answers.back().has_value();
   } catch (const qsotally::ReportLineError& error) {
+    message = error.what();
     CheckFailingLine(error, open_report ? test_support::LoadedLiterally(report) : "Memo1\r\n",
                      text::StrToInt(*answers[0]), state);
   } catch (const text::Error& error) {
-    bool documented = false;
-    for (const std::string& message : ErrorsTheRunMayShow(answers, report)) {
-      documented = documented || test_support::UpToNul(message) == error.what();
-    }
-    if (!documented) std::fprintf(stderr, "message: %s\n", error.what());
-    Require(documented, "the run stops only with a documented message");
+    message = error.what();
   }
-  if (completed) CheckCompleteRun(state, *answers[1], results);
+  CheckAgainstThePlainRun(
+      test_support::PlainScoringRun(
+          {.file_bytes = open_report ? std::optional(report) : std::nullopt, .answers = answers}),
+      state, dialogue, message, results);
 
   // Every file of the run lands in the result folder, and no temporary file is left.
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Scratch())) {

@@ -27,6 +27,13 @@ void CodedPane::Reserve(std::size_t lines) {
 }
 
 void CodedPane::AppendLine(std::string_view line, bool line_break_follows) {
+  // A pane's line emptied at the very end of a text without a final line break leaves the
+  // text ending in the line break before it, and an empty last piece is no line: the
+  // blank-out and the counts never meet it, and the text keeps that line break.
+  if (line.empty() && !line_break_follows) {
+    last_line_break_ = true;
+    return;
+  }
   const std::uint32_t number = texts_.Number(line);
   Fit(number);
   std::visit([number]<typename Number>(

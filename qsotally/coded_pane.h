@@ -22,7 +22,8 @@ class CodedPane {
  public:
   // Makes room for that many lines up front.
   void Reserve(std::size_t lines);
-  // `line_break_follows` is false only for a last line that ends the text without one.
+  // `line_break_follows` is false only for a last line that ends the text without one; such
+  // a line that is empty is no line, as in a line document.
   void AppendLine(std::string_view line, bool line_break_follows);
 
   // Every line equal to an earlier line becomes `placeholder`; first occurrences stay in place.

@@ -206,9 +206,10 @@ class LiteralLines {
     }
     return text_.empty() || text_.ends_with(kBreak) ? breaks : breaks + 1;
   }
+  // The pieces but an empty last one.
   std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    for (int i = 0; i < LineCount(); ++i) lines.push_back(Line(i));
+    std::vector<std::string> lines = Pieces();
+    if (lines.back().empty()) lines.pop_back();
     return lines;
   }
   std::string Line(int i) const {
