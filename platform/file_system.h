@@ -70,6 +70,11 @@ class FileSystem {
   // each new file as it closes it instead.)
   virtual bool SyncFileSystemOf(const std::filesystem::path& folder) = 0;
   virtual void Remove(const std::filesystem::path& file) = 0;
+  // Whether `file` is a file itself: not a folder, a link or anything else.
+  virtual bool IsPlainFile(const std::filesystem::path& file) = 0;
+  // Whether no process of this id runs any more; false while one does, and when that cannot
+  // be told.
+  virtual bool ProcessHasEnded(std::uint32_t process_id) = 0;
 
   // The user's home folder: $HOME on POSIX, the user's profile on Windows.
   virtual std::filesystem::path HomeFolder() = 0;

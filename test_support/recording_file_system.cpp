@@ -79,6 +79,14 @@ void RecordingFileSystem::Remove(const std::filesystem::path& file) {
   native_.Remove(file);
 }
 
+bool RecordingFileSystem::IsPlainFile(const std::filesystem::path& file) {
+  return Proceed("plain file") && native_.IsPlainFile(file);
+}
+
+bool RecordingFileSystem::ProcessHasEnded(std::uint32_t process_id) {
+  return Proceed("process ended") && native_.ProcessHasEnded(process_id);
+}
+
 std::filesystem::path RecordingFileSystem::HomeFolder() {
   Proceed("home");
   return native_.HomeFolder();

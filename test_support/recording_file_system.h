@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,7 +18,8 @@ namespace test_support {
 class RecordingFileSystem : public platform::FileSystem {
  public:
   // The calls, by these names: "open", "list", "resolve", "examine", "create", "write",
-  // "flush", "close", "rename", "sync folder", "sync file system", "remove", "home".
+  // "flush", "close", "rename", "sync folder", "sync file system", "remove", "plain file",
+  // "process ended", "home".
   std::vector<std::string> calls;
   // The name of the call that fails, every time it is made.
   std::optional<std::string> failing;
@@ -35,6 +37,8 @@ class RecordingFileSystem : public platform::FileSystem {
   bool SyncFolder(const std::filesystem::path& folder) override;
   bool SyncFileSystemOf(const std::filesystem::path& folder) override;
   void Remove(const std::filesystem::path& file) override;
+  bool IsPlainFile(const std::filesystem::path& file) override;
+  bool ProcessHasEnded(std::uint32_t process_id) override;
   std::filesystem::path HomeFolder() override;
 
   // Writes the call down; false when it is the one to fail.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/save_temporaries.h"
 #include "text/errors.h"
 #include "text/text_reading.h"
 
@@ -69,6 +70,9 @@ void WriteFileReplacing(platform::FileSystem& file_system, const std::filesystem
   if (file_system.Examine(target) == platform::SaveTarget::kRefused) throw CreateError(shown_name);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  // A save killed before its rename cannot remove its temporary file; the next save of the
+  // target does, so that kills do not heap files up in the folder.
+  platform::RemoveTemporariesLeftBehind(file_system, folder, target);
   std::unique_ptr<platform::NewFile> temporary = file_system.CreateTemporary(folder, target);
   if (!temporary) throw CreateError(shown_name);
   const std::filesystem::path temporary_path = temporary->path();

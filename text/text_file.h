@@ -34,7 +34,10 @@ enum class Durability { kSyncEachFile, kSyncLater };
 // Replaces the file's content with `bytes` without ever destroying what was there: the bytes
 // go to a temporary file beside the target, flushed to the disk, which is then renamed over
 // it, and the rename itself is flushed to the disk. On any failure the target is as before
-// (or still absent) and no temporary file is left. Permission bits of an
+// (or still absent) and no temporary file is left. A save killed on its way leaves its
+// temporary file, named after the target and the process; the next save of the same target
+// into that folder removes those of processes that have ended, and nothing else (what cannot
+// be listed or removed stays, and the save goes on). Permission bits of an
 // existing target are kept; a symbolic link is saved through to the file it names.
 // Throws Error "Cannot create file <shown_name>" when the file cannot be created or the target
 // may not be written, and "Stream write error" when the bytes cannot all be written.

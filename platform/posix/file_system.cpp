@@ -2,19 +2,26 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/save_temporaries.h"
 
 namespace platform {
+
+const TemporaryNaming kTemporaryNaming{UniquePart::kSixLettersOrDigits, PATH_MAX - 1};
+
 namespace {
 
 // Closes the descriptor when the scope ends, whatever way it ends.
@@ -154,7 +161,10 @@ class PosixFileSystem : public FileSystem {
 
   std::unique_ptr<NewFile> CreateTemporary(const std::filesystem::path& folder,
                                            const std::filesystem::path& replacing) override {
-    std::string name = (folder / ".~save.XXXXXX").string();
+    const auto process_id = static_cast<std::uint32_t>(::getpid());
+    std::string name =
+        (folder / (TemporaryNameBeforeUniquePart(folder, replacing, process_id) + "XXXXXX"))
+            .native();
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return nullptr;
     auto file = std::make_unique<DescriptorFile>(fd, name);
@@ -190,6 +200,18 @@ class PosixFileSystem : public FileSystem {
   }
 
   void Remove(const std::filesystem::path& file) override { ::unlink(file.c_str()); }
+
+  bool IsPlainFile(const std::filesystem::path& file) override {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  }
+
+  bool ProcessHasEnded(std::uint32_t process_id) override {
+    // kill() reads an id beyond pid_t as a negative one, which names a process group.
+    if (process_id > static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max())) return false;
+    // Only ESRCH says that no process has the id: EPERM is a process of another user, running.
+    return ::kill(static_cast<pid_t>(process_id), 0) != 0 && errno == ESRCH;
+  }
 
   std::filesystem::path HomeFolder() override {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;

@@ -12,8 +12,13 @@
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/save_temporaries.h"
 
 namespace platform {
+
+// Without the long-path opt-in, the file functions take no path longer than MAX_PATH.
+const TemporaryNaming kTemporaryNaming{UniquePart::kCounter, MAX_PATH - 1};
+
 namespace {
 
 // Closes the handle when the scope ends, whatever way it ends.
@@ -114,9 +119,9 @@ DWORD AttributesReplacing(const std::filesystem::path& replacing) {
 
 // A name no other save of this process has used; one that another process (or an earlier
 // one with the same id) left is told by CREATE_NEW failing, and the next name is tried.
-std::wstring TemporaryName() {
+std::wstring TemporaryName(const std::wstring& before_unique_part) {
   static std::atomic<unsigned> count{0};
-  return L".~save." + std::to_wstring(::GetCurrentProcessId()) + L"." + std::to_wstring(count++);
+  return before_unique_part + std::to_wstring(count++);
 }
 
 class WindowsFileSystem : public FileSystem {
@@ -175,8 +180,10 @@ class WindowsFileSystem : public FileSystem {
   std::unique_ptr<NewFile> CreateTemporary(const std::filesystem::path& folder,
                                            const std::filesystem::path& replacing) override {
     const DWORD attributes = AttributesReplacing(replacing);
+    const std::wstring before_unique_part = TemporaryNameBeforeUniquePart(
+        folder, replacing, static_cast<std::uint32_t>(::GetCurrentProcessId()));
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::filesystem::path name = folder / TemporaryName();
+      std::filesystem::path name = folder / TemporaryName(before_unique_part);
       const HANDLE handle =
           ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
       if (handle != INVALID_HANDLE_VALUE) {
@@ -205,6 +212,24 @@ class WindowsFileSystem : public FileSystem {
   }
 
   void Remove(const std::filesystem::path& file) override { ::DeleteFileW(file.c_str()); }
+
+  bool IsPlainFile(const std::filesystem::path& file) override {
+    const DWORD attributes = ::GetFileAttributesW(file.c_str());
+    constexpr DWORD kNotPlain =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kNotPlain) == 0;
+  }
+
+  bool ProcessHasEnded(std::uint32_t process_id) override {
+    const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, process_id);
+    // Only an id that names no process tells an end: a process of another user, which may
+    // refuse to be opened, still runs.
+    if (process == nullptr) return ::GetLastError() == ERROR_INVALID_PARAMETER;
+    // A process that has ended stays signalled while anyone holds a handle to it.
+    const bool ended = ::WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    ::CloseHandle(process);
+    return ended;
+  }
 
   // The user's profile, as %USERPROFILE% names it (C:\Users\NAME).
   std::filesystem::path HomeFolder() override {

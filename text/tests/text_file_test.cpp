@@ -2,10 +2,14 @@
 // says no is in faults/line_document_faults_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "test_support/errors.h"
 #include "test_support/files.h"
 #include "test_support/recording_file_system.h"
@@ -112,8 +116,10 @@ TEST(Save, FlushesTheFileThenRenamesItThenFlushesTheFolderUnlessToldToSyncLater)
     std::vector<std::string> calls;
   } cases[] = {
       {Durability::kSyncEachFile,
-       {"resolve", "examine", "create", "write", "flush", "close", "rename", "sync folder"}},
-      {Durability::kSyncLater, {"resolve", "examine", "create", "write", "close", "rename"}},
+       {"resolve", "examine", "list", "create", "write", "flush", "close", "rename",
+        "sync folder"}},
+      {Durability::kSyncLater,
+       {"resolve", "examine", "list", "create", "write", "close", "rename"}},
   };
   for (const auto& c : cases) {
     test_support::ScratchFolder folder;
@@ -134,6 +140,52 @@ TEST(Save, FlushesTheFileThenRenamesItThenFlushesTheFolderUnlessToldToSyncLater)
   EXPECT_EQ(recorder.synced_folder, folder.path());
 }
 
+// A save killed before its rename leaves its temporary file; the next save of the same target
+// removes it, and nothing else: not another target's, not a name of another form, not a
+// folder or a link, and not the temporary of a save going on in a process that runs.
+TEST(Save, RemovesTheTemporaryFilesThatEndedProcessesLeftForTheSameTarget) {
+  // A process id that no process has: Linux's stop at 2^22, and Windows' are multiples of 4.
+  const std::string ended = ".2147483647.";
+  const struct {
+    std::string name;
+    bool kept;
+  } files[] = {
+      {".~save.out.txt" + ended + "123456", false},   // what a killed save left
+      {".~save.other.txt" + ended + "123456", true},  // another target's
+      {".~save.out.txt" + ended + "123456a", true},   // a unique part of another length
+      {".~save.out.txt" + ended + "12-456", true},    // or of other characters
+      {".~save.out.txt.2147483647", true},            // no unique part
+      {".~save.out.txt.2147483647x.123456", true},    // a process id that is no number
+      {".~save.out.txt.02147483647.123456", true},    // nor one written as saves write it
+      {"out.txt" + ended + "123456", true},           // no mark of a save
+  };
+  test_support::ScratchFolder folder;
+  WriteBytes(folder / "out.txt", "old");
+  std::vector<std::string> kept = {"out.txt"};
+  for (const auto& file : files) {
+    WriteBytes(folder / file.name, "left");
+    if (file.kept) kept.push_back(file.name);
+  }
+  const std::string folder_name = ".~save.out.txt" + ended + "111111";
+  fs::create_directory(folder / folder_name);
+  kept.push_back(folder_name);
+  // Windows lets only some users make links; where none can be made, none is checked.
+  const std::string link_name = ".~save.out.txt" + ended + "222222";
+  std::error_code no_link;
+  fs::create_symlink("out.txt", folder / link_name, no_link);
+  if (!no_link) kept.push_back(link_name);
+  const std::unique_ptr<platform::NewFile> going_on =
+      platform::NativeFileSystem().CreateTemporary(folder.path(), folder / "out.txt");
+  ASSERT_TRUE(going_on);
+  kept.push_back(platform::PathToUtf8(going_on->path().filename()));
+
+  WriteFileReplacing(folder / "out.txt", "out.txt", "new");
+
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(test_support::NamesIn(folder.path()), kept);
+  EXPECT_EQ(ReadBytes(folder / "out.txt"), "new");
+}
+
 TEST(SyncFileSystem, SyncsTheFileSystemOfAFolderAndRefusesAMissingOne) {
   test_support::ScratchFolder folder;
   EXPECT_EQ(test_support::MessageOf([&] { SyncFileSystem(folder.path()); }), "");
@@ -148,6 +200,8 @@ TEST(Save, AStepThatFailsLeavesTheTargetAsItWasAndNoTemporaryFile) {
     const char* content;  // of the target afterwards
   } cases[] = {
       {"examine", "Cannot create file out.txt", "old"},
+      // Only the search for what killed saves left is lost: the save goes on.
+      {"list", "", "new"},
       {"create", "Cannot create file out.txt", "old"},
       {"write", "Stream write error", "old"},
       {"flush", "Stream write error", "old"},
