@@ -109,8 +109,8 @@ CheckReport CheckReportOf(const CheckedLogs& logs, std::uint32_t participant,
   constexpr std::string_view kNone = "None.";
 
   CheckReport report;
-  report.text = title + "\n\n" + AlignedText(summary) + "\n" + std::string(kQuestionedTitle) + ":\n" +
-                (questioned.size() > 1 ? AlignedText(questioned) : "  None.\n") + "\n" +
+  report.text = title + "\n\n" + AlignedText(summary) + "\n" + std::string(kQuestionedTitle) +
+                ":\n" + (questioned.size() > 1 ? AlignedText(questioned) : "  None.\n") + "\n" +
                 std::string(kCopiedWrongTitle) + ":\n" +
                 (copied_wrong.size() > 1 ? AlignedText(copied_wrong) : "  None.\n");
 

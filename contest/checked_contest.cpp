@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "contest/log_scoring.h"
 #include "contest/parallel_runner.h"
 #include "contest/qso_reading.h"
+#include "contest/score_before_check.h"
 #include "contest/standings_folder.h"
 #include "formatting/report_formatting.h"
 #include "platform/path_text.h"
@@ -28,9 +30,10 @@ namespace contest {
 namespace {
 
 // A log that takes part as the check reads it: its QSO lines' numbers in the log and the
-// lines of its formatted report, read.
+// lines of its formatted report, read, which lie within the report.
 struct CheckReading {
   std::vector<std::uint32_t> line_numbers;
+  std::unique_ptr<const std::string> report;  // where it is, the lines' texts stay
   std::vector<QsoReading> lines;
 };
 
@@ -50,7 +53,9 @@ std::optional<CheckReading> ReadForCheck(std::string loaded) {
   if (!text::IsCabrilloLog(loaded)) return std::nullopt;
   CheckReading reading;
   reading.line_numbers = QsoLineNumbers(loaded);
-  reading.lines = ReadReportLines(formatting::FormatReport(std::move(loaded)).text);
+  reading.report =
+      std::make_unique<const std::string>(formatting::FormatReport(std::move(loaded)).text);
+  reading.lines = ReadReportLines(*reading.report);
   return reading;
 }
 
@@ -122,11 +127,8 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   CheckedReport checked_report = CheckedReportOf(report, logs, participant);
   try {
     const qsotally::ScoringAnswers answers = AnswersFor(prepared, log.callsign, arguments);
-    qsotally::CalculatorState whole;
-    whole.report.SetText(report);
     try {
-      log.check->before =
-          ScoreReport(whole, answers, qsotally::ResultFolder::KeepingNothing()).totals;
+      log.check->before = ScoreBeforeCheck(report, answers);
     } catch (const text::Error&) {
       // The score before the check stays empty; the checked report may still score.
     }

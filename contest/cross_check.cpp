@@ -489,9 +489,15 @@ std::vector<LinePlace> CrossCheck::CopiedWrong(std::size_t log) const {
 
 CrossCheck::CheckedLine CrossCheck::CheckedLineOf(const QsoReading& reading) {
   if (!reading.checkable) return {0, kNone, kNone, kNone, kNone};
-  return {reading.minute, texts_.Intern(AsciiUpperCase(reading.worked)),
-          texts_.Intern(reading.sent_exchange), texts_.Intern(reading.received_exchange),
-          channels_.Intern(reading.band + ' ' + reading.mode)};
+  // The folded texts are made in one buffer, reused for every line.
+  scratch_.assign(reading.worked);
+  for (char& c : scratch_) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const TextId worked = texts_.Intern(scratch_);
+  scratch_.assign(reading.band).append(1, ' ').append(reading.mode);
+  return {reading.minute, worked, texts_.Intern(reading.sent_exchange),
+          texts_.Intern(reading.received_exchange), channels_.Intern(scratch_)};
 }
 
 CrossCheck::LineIndex CrossCheck::IndexOf(LinePlace line) const {

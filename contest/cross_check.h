@@ -132,6 +132,7 @@ class CrossCheck {
   std::unordered_map<TextId, LogIndex> log_of_call_;
   std::vector<Log> logs_;
   std::deque<CheckedLine> lines_;  // a deque grows without copying what it holds
+  std::string scratch_;            // a folded text while a line is added
 
   std::vector<CheckStatus> status_;
   std::vector<LineIndex> partner_;

@@ -1,5 +1,7 @@
 #include "contest/csv_fields.h"
 
+#include <algorithm>
+
 namespace contest {
 namespace {
 
@@ -9,17 +11,30 @@ constexpr std::string_view kGuardedStarts = "=+-@\t\r'";
 
 }  // namespace
 
+void AppendCsvField(std::string& record, std::string_view cell, bool guard_formula) {
+  const bool guarded =
+      guard_formula && !cell.empty() && kGuardedStarts.find(cell.front()) != std::string_view::npos;
+  // A byte loop: a search call per byte for any of four bytes costs more, on millions of cells.
+  const bool quoted = std::any_of(cell.begin(), cell.end(), [](char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  });
+  if (quoted) record += '"';
+  if (guarded) record += '\'';
+  if (!quoted) {
+    record += cell;
+    return;
+  }
+  for (const char c : cell) {
+    record += c;
+    if (c == '"') record += '"';
+  }
+  record += '"';
+}
+
 std::string CsvField(std::string_view cell, bool guard_formula) {
   std::string field;
-  if (guard_formula && !cell.empty() &&
-      kGuardedStarts.find(cell.front()) != std::string_view::npos) {
-    field += '\'';
-  }
-  field += cell;
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
+  AppendCsvField(field, cell, guard_formula);
+  return field;
 }
 
 std::string UnguardedField(std::string field) {

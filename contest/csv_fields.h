@@ -17,6 +17,8 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // formula, gets a leading ' when `guard_formula`, which the spreadsheet then hides; so does
 // one that begins with ', which the spreadsheet would hide.
 std::string CsvField(std::string_view cell, bool guard_formula);
+// The same, appended to a record being written.
+void AppendCsvField(std::string& record, std::string_view cell, bool guard_formula);
 
 // The text a guarded field stood for.
 std::string UnguardedField(std::string field);

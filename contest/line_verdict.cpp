@@ -12,18 +12,6 @@ std::string LineNumber(const CheckedLogs& logs, LinePlace place) {
   return text::IntToStr(std::int64_t(logs.participants[place.log].line_numbers[place.line]));
 }
 
-std::string Detail(const CheckedLogs& logs, LinePlace place, LinePlace partner) {
-  switch (logs.check.Status(place)) {
-    case CheckStatus::kBustedCall:
-      return text::Cp1251ToUtf8(logs.participants[partner.log].callsign);
-    case CheckStatus::kBustedExchange:
-      return "logged " + text::Cp1251ToUtf8(logs.check.ReceivedExchange(place)) + ", sent " +
-             text::Cp1251ToUtf8(logs.check.SentExchange(partner));
-    default:
-      return "";
-  }
-}
-
 }  // namespace
 
 LineVerdict VerdictOf(const CheckedLogs& logs, LinePlace place) {
@@ -34,9 +22,28 @@ LineVerdict VerdictOf(const CheckedLogs& logs, LinePlace place) {
   if (const std::optional<LinePlace> partner = logs.check.Partner(place)) {
     verdict.other_log = logs.participants[partner->log].log_file;
     verdict.other_line = LineNumber(logs, *partner);
-    verdict.detail = Detail(logs, place, *partner);
+    std::string detail;
+    DetailOf(logs, place, *partner, detail);
+    verdict.detail = text::Cp1251ToUtf8(detail);
   }
   return verdict;
+}
+
+void DetailOf(const CheckedLogs& logs, LinePlace place, LinePlace partner, std::string& detail) {
+  detail.clear();
+  switch (logs.check.Status(place)) {
+    case CheckStatus::kBustedCall:
+      detail += logs.participants[partner.log].callsign;
+      break;
+    case CheckStatus::kBustedExchange:
+      detail.append("logged ")
+          .append(logs.check.ReceivedExchange(place))
+          .append(", sent ")
+          .append(logs.check.SentExchange(partner));
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace contest

@@ -21,4 +21,7 @@ struct LineVerdict {
 
 LineVerdict VerdictOf(const CheckedLogs& logs, LinePlace place);
 
+// The verdict's detail of a line with a partner, in Windows-1251, into `detail`.
+void DetailOf(const CheckedLogs& logs, LinePlace place, LinePlace partner, std::string& detail);
+
 }  // namespace contest

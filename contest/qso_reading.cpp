@@ -37,15 +37,17 @@ std::int64_t ValueOfDigits(std::string_view digits) {
   return value;
 }
 
-std::vector<std::string> WordsOf(std::string_view line) {
-  std::vector<std::string> words;
-  // Sized once: a line is read millions of times in a contest.
-  words.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ' ')) + 1);
-  for (std::size_t start = line.find_first_not_of(' '); start != std::string_view::npos;
-       start = line.find_first_not_of(' ', start)) {
-    const std::size_t end = std::min(line.find(' ', start), line.size());
-    words.emplace_back(line.substr(start, end - start));
-    start = end;
+// The line's words, in a list each thread keeps for every line it reads.
+const std::vector<std::string_view>& WordsOf(std::string_view line) {
+  thread_local std::vector<std::string_view> words;
+  words.clear();
+  // Words are a few bytes long: a byte loop costs less than a search call for each.
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    const std::size_t start = at;
+    while (at < line.size() && line[at] != ' ') ++at;
+    if (at > start) words.push_back(line.substr(start, at - start));
   }
   return words;
 }
@@ -117,10 +119,10 @@ bool IsOneDigit(std::string_view word) { return word.size() == 1 && IsDigit(word
 
 QsoReading ReadQsoLine(std::string_view line) {
   QsoReading reading;
-  reading.words = WordsOf(line);
-  const std::vector<std::string>& words = reading.words;
+  const std::vector<std::string_view>& words = WordsOf(line);
+  reading.word_count = words.size();
   if (words.size() < kWordsBeforeHalves) return reading;
-  reading.time = words[3] + ' ' + words[4];
+  reading.time.append(words[3]).append(1, ' ').append(words[4]);
 
   std::size_t half_words = words.size() - kWordsBeforeHalves;
   if (half_words % 2 == 1 && IsOneDigit(words.back())) --half_words;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,23 +12,25 @@ namespace contest {
 // RA3ABC 599 16 UA9QCB 599 17". The words after the fifth are the sent half and the received
 // half. Texts are Windows-1251 bytes; only ASCII letters are ever folded.
 struct QsoReading {
-  // The line split at blanks, without empty words.
-  std::vector<std::string> words;
+  // How many words the line has: the runs of non-blanks.
+  std::size_t word_count = 0;
   // The fourth and fifth words joined by a blank; empty when the line has fewer than five words.
   std::string time;
-  // The received half's first and last words and the sent half's last word, as written; all
-  // empty when the line has no halves, also on a line with a good date and time.
-  std::string worked;
-  std::string received_exchange;
-  std::string sent_exchange;
+  // The received half's first and last words and the sent half's last word, as written and
+  // within the line read; all empty when the line has no halves, also on a line with a good
+  // date and time.
+  std::string_view worked;
+  std::string_view received_exchange;
+  std::string_view sent_exchange;
   // Whether the line has halves and a real date and time; only such a line is checked.
   bool checkable = false;
-  // Set on a checkable line only.
+  // Set on a checkable line only. Short texts, held without an allocation of their own.
   std::string band;         // "20m" from the band table, else the frequency with ASCII upper case
   std::string mode;         // ASCII upper case, SSB, USB and LSB as PH
   std::int64_t minute = 0;  // minutes since 0001-01-01 00:00
 };
 
+// Reads a line millions of times over in a contest: the texts it gives lie within `line`.
 QsoReading ReadQsoLine(std::string_view line);
 
 // `text` with ASCII a-z as A-Z and every other byte as it was.

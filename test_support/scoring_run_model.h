@@ -41,8 +41,8 @@ struct PlainRunInput {
   std::string zones = "Memo2\r\n";
   std::string clubs = "Memo3\r\n";
   std::vector<std::string> fields = std::vector<std::string>(5);  // Edit1 to Edit5
-  std::optional<std::string> file_bytes;
-  std::vector<std::optional<std::string>> answers;
+  std::optional<std::string> file_bytes = std::nullopt;
+  std::vector<std::optional<std::string>> answers = {};
   // Whether a callsign that cannot name a file stops the run, as in the window, or names its
   // files with "-" for each character that cannot be in a name, as in the contest tool.
   bool unsafe_names_made_safe = false;

@@ -16,9 +16,7 @@ const std::string kFirstFive = "QSO: 14025 CW 2026-12-12 0834 ";
 TEST(QsoReading, ReadsEveryFieldOfACheckableLine) {
   const std::string line = "QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17";
   const QsoReading reading = ReadQsoLine(line);
-  EXPECT_EQ(reading.words,
-            (std::vector<std::string>{"QSO:", "14025", "CW", "2026-12-12", "0834", "RA3ABC", "599",
-                                      "16", "UA9QCB", "599", "17"}));
+  EXPECT_EQ(reading.word_count, 11u);
   EXPECT_EQ(reading.time, "2026-12-12 0834");
   EXPECT_EQ(reading.worked, "UA9QCB");
   EXPECT_EQ(reading.sent_exchange, "16");
@@ -60,7 +58,7 @@ TEST(QsoReading, SplitsTheWordsAfterTheFifthIntoASentAndAReceivedHalf) {
 
 TEST(QsoReading, SkipsEveryRunOfBlanks) {
   const QsoReading reading = ReadQsoLine(" QSO:  14025 CW 2026-12-12   0834 RA3ABC 16 UA9QCB 17 ");
-  EXPECT_EQ(reading.words.size(), 9u);
+  EXPECT_EQ(reading.word_count, 9u);
   EXPECT_EQ(reading.time, "2026-12-12 0834");
   EXPECT_EQ(reading.worked, "UA9QCB");
   EXPECT_TRUE(reading.checkable);
@@ -228,7 +226,7 @@ TEST(QsoReading, AgreesWithThePlainReadingOnRandomLines) {
     SCOPED_TRACE(line);
     const QsoReading reading = ReadQsoLine(line);
     const test_support::PlainQsoLine plain = test_support::ReadQsoLinePlainly(line);
-    ASSERT_EQ(reading.words, plain.words);
+    ASSERT_EQ(reading.word_count, plain.words.size());
     ASSERT_EQ(reading.worked, plain.worked);
     ASSERT_EQ(reading.sent_exchange, plain.sent_exchange);
     ASSERT_EQ(reading.received_exchange, plain.received_exchange);

@@ -1,0 +1,71 @@
+#include "contest/score_before_check.h"
+
+#include <cstdint>
+
+#include "qsotally/classification.h"
+#include "qsotally/column_picker.h"
+#include "qsotally/distinct_texts.h"
+#include "qsotally/exact_arithmetic.h"
+#include "qsotally/tallies.h"
+#include "text/decimal.h"
+#include "text/line_walk.h"
+
+namespace contest {
+namespace {
+
+// The distinct values of a pane, and how many of them count. After the blank-out a pane holds
+// each value once, where it first stood, and placeholders, which never count.
+class DistinctValues {
+ public:
+  explicit DistinctValues(bool (*counts)(std::string_view)) : counts_(counts) {}
+
+  void Add(std::string_view value) {
+    const std::uint32_t number = texts_.Number(value);
+    if (number < distinct_) return;  // numbers are handed out in order, from 0
+    ++distinct_;
+    counted_ += counts_(value) ? 1 : 0;
+  }
+  std::int64_t Counted() const { return counted_; }
+
+ private:
+  bool (*counts_)(std::string_view);
+  qsotally::DistinctTexts texts_;
+  std::uint32_t distinct_ = 0;
+  std::int64_t counted_ = 0;
+};
+
+bool SortsAfterBlank(std::string_view value, std::size_t position) {
+  return position < value.size() && static_cast<unsigned char>(value[position]) > ' ';
+}
+bool CountsAsZone(std::string_view zone) { return SortsAfterBlank(zone, 0); }
+bool CountsAsClub(std::string_view club) {
+  return SortsAfterBlank(club, 0) && SortsAfterBlank(club, 1);
+}
+
+}  // namespace
+
+qsotally::ScoreTotals ScoreBeforeCheck(std::string_view report,
+                                       const qsotally::ScoringAnswers& answers) {
+  const std::int32_t column = text::StrToInt(answers.column);
+  const std::int32_t own_zone = text::StrToInt(answers.own_zone);
+  qsotally::ScoreTotals totals;
+  qsotally::Classification classification;
+  DistinctValues zones(CountsAsZone);
+  DistinctValues clubs(CountsAsClub);
+  text::WalkLines(report, [&](std::string_view line, bool) {
+    const std::string_view code =
+        qsotally::FieldOf(line, ' ', column).substr(0, qsotally::kCodeLength);
+    if (code.empty()) return true;  // the run removes the line
+    classification = qsotally::ClassifyReport(code, own_zone, classification);
+    totals.total_points = qsotally::AddExact(totals.total_points, classification.points);
+    zones.Add(classification.zone);
+    clubs.Add(classification.club);
+    return true;
+  });
+  totals.zones = zones.Counted();
+  totals.clubs = clubs.Counted();
+  totals.total_score = qsotally::TotalScore(totals.zones, totals.clubs, totals.total_points);
+  return totals;
+}
+
+}  // namespace contest
