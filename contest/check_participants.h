@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "contest/cross_check.h"
+#include "contest/contest_log.h"
 
 namespace contest {
 

@@ -13,7 +13,6 @@
 #include "contest/folder_names.h"
 #include "contest/log_scoring.h"
 #include "contest/parallel_runner.h"
-#include "contest/qso_reading.h"
 #include "contest/score_before_check.h"
 #include "contest/standings_folder.h"
 #include "formatting/report_formatting.h"

@@ -4,10 +4,21 @@
 #include <optional>
 #include <string>
 
-#include "contest/cross_check.h"
+#include "cross_check/cross_check.h"
 #include "qsotally/scoring_run.h"
 
 namespace contest {
+
+// The contest speaks of lines and their verdicts in the check's own words.
+using cross_check::CheckStatus;
+using cross_check::CrossCheck;
+using cross_check::IsRemoved;
+using cross_check::kCheckStatusCount;
+using cross_check::LinePlace;
+using cross_check::QsoReading;
+using cross_check::ReadQsoLine;
+using cross_check::StatusCounts;
+using cross_check::StatusWord;
 
 // What the standings keep of one log: a few short texts and numbers, whatever the log's size.
 struct ContestLog {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "contest/check_participants.h"
-#include "contest/qso_reading.h"
 
 namespace contest {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "contest/check_participants.h"
-#include "contest/cross_check.h"
 
 namespace contest {
 

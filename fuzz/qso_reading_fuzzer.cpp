@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "contest/qso_reading.h"
+#include "cross_check/qso_reading.h"
 #include "fuzz/require.h"
 #include "test_support/cross_check_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using fuzz::Require;
   const std::string line(reinterpret_cast<const char*>(data), size);
-  const contest::QsoReading reading = contest::ReadQsoLine(line);
+  const cross_check::QsoReading reading = cross_check::ReadQsoLine(line);
   const test_support::PlainQsoLine plain = test_support::ReadQsoLinePlainly(line);
 
   Require(reading.word_count == plain.words.size(), "the words are the runs of non-blanks");

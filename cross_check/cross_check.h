@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,9 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "contest/qso_reading.h"
+#include "cross_check/qso_reading.h"
+#include "cross_check/text_table.h"
 
-namespace contest {
+namespace cross_check {
 
 // What the cross-check says of a QSO line, in the order of the columns that count them.
 enum class CheckStatus : std::uint8_t {
@@ -41,26 +43,6 @@ struct LinePlace {
 
 // How many of a log's lines have each status, indexed by CheckStatus.
 using StatusCounts = std::array<std::size_t, kCheckStatusCount>;
-
-// Each distinct text once, named by a small number: the numbers of the texts in the order
-// they came. Flat arrays, a few bytes per text besides its bytes.
-class TextTable {
- public:
-  std::uint32_t Intern(std::string_view text);
-  std::optional<std::uint32_t> Find(std::string_view text) const;
-  // Valid until the next Intern.
-  std::string_view Text(std::uint32_t id) const;
-  std::size_t Size() const;
-
- private:
-  // The slot that holds `text`, or the empty slot where it belongs.
-  std::size_t SlotOf(std::string_view text, std::size_t hash) const;
-  void Grow();
-
-  std::string bytes_;                 // the texts one after another
-  std::vector<std::size_t> ends_;     // where each text ends in bytes_
-  std::vector<std::uint32_t> slots_;  // open addressing: a text's number + 1, or 0 when empty
-};
 
 // The logs of a contest checked against each other: every QSO line paired with the other
 // station's line, or judged without one. Logs are added one at a time and only the fields the
@@ -97,6 +79,9 @@ class CrossCheck {
   std::vector<LinePlace> CopiedWrong(std::size_t log) const;
 
  private:
+  // No line, text or log.
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
   // A line's number among all logs' lines, log after log.
   using LineIndex = std::uint32_t;
   using LogIndex = std::uint32_t;
@@ -140,4 +125,4 @@ class CrossCheck {
   std::vector<std::size_t> copied_wrong_first_;  // per log, and the end
 };
 
-}  // namespace contest
+}  // namespace cross_check

@@ -1,4 +1,4 @@
-#include "contest/qso_reading.h"
+#include "cross_check/qso_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "test_support/cross_check_model.h"
 
-namespace contest {
+namespace cross_check {
 namespace {
 
 const std::string kFirstFive = "QSO: 14025 CW 2026-12-12 0834 ";
@@ -238,4 +238,4 @@ TEST(QsoReading, AgreesWithThePlainReadingOnRandomLines) {
 }
 
 }  // namespace
-}  // namespace contest
+}  // namespace cross_check

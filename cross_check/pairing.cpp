@@ -1,128 +1,26 @@
-#include "contest/cross_check.h"
-
+// One run of the cross-check's rules over the lines its store holds: exact pairs, then busted
+// calls, then a status for every line.
 #include <algorithm>
 #include <compare>
 #include <cstdlib>
-#include <limits>
 #include <numeric>
-#include <stdexcept>
+#include <optional>
+#include <span>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
-namespace contest {
+#include "cross_check/call_neighbours.h"
+#include "cross_check/cross_check.h"
+
+namespace cross_check {
 namespace {
-
-constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-
-constexpr std::string_view kStatusWords[kCheckStatusCount] = {
-    "ok", "not in log", "busted call", "busted exchange", "unique", "no log", "unchecked",
-};
 
 bool EqualWithoutCase(std::string_view a, std::string_view b) {
   return AsciiUpperCase(a) == AsciiUpperCase(b);
 }
 
-// One character changed, added or removed turns one text into the other.
-bool OneEditApart(std::string_view a, std::string_view b) {
-  if (a.size() < b.size()) std::swap(a, b);
-  if (a.size() - b.size() > 1) return false;
-  const std::size_t first_difference =
-      static_cast<std::size_t>(std::mismatch(b.begin(), b.end(), a.begin()).first - b.begin());
-  if (first_difference == a.size()) return false;  // the same text
-  const std::size_t rest_of_b = a.size() == b.size() ? first_difference + 1 : first_difference;
-  return a.substr(first_difference + 1) == b.substr(rest_of_b);
-}
-
-// The text itself and the text less each of its characters in turn. Two texts one edit apart
-// always share one of them, so a table of the variants finds neighbours without a scan.
-std::vector<std::string> DeletionVariants(std::string_view text) {
-  std::vector<std::string> variants{std::string(text)};
-  for (std::size_t removed = 0; removed < text.size(); ++removed) {
-    variants.push_back(std::string(text.substr(0, removed)) +
-                       std::string(text.substr(removed + 1)));
-  }
-  return variants;
-}
-
-// The logs' calls found by a text one edit from them.
-class CallNeighbours {
- public:
-  explicit CallNeighbours(std::vector<std::string_view> calls) : calls_(std::move(calls)) {
-    for (std::uint32_t log = 0; log < calls_.size(); ++log) {
-      for (std::string& variant : DeletionVariants(calls_[log])) {
-        logs_by_variant_[std::move(variant)].push_back(log);
-      }
-    }
-  }
-
-  // In log order.
-  std::vector<std::uint32_t> LogsOneEditFrom(std::string_view text) const {
-    std::vector<std::uint32_t> logs;
-    for (const std::string& variant : DeletionVariants(text)) {
-      const auto sharing = logs_by_variant_.find(variant);
-      if (sharing == logs_by_variant_.end()) continue;
-      for (const std::uint32_t log : sharing->second) {
-        if (OneEditApart(calls_[log], text)) logs.push_back(log);
-      }
-    }
-    std::sort(logs.begin(), logs.end());
-    logs.erase(std::unique(logs.begin(), logs.end()), logs.end());
-    return logs;
-  }
-
- private:
-  std::vector<std::string_view> calls_;
-  std::unordered_map<std::string, std::vector<std::uint32_t>> logs_by_variant_;
-};
-
 }  // namespace
-
-std::string_view StatusWord(CheckStatus status) {
-  return kStatusWords[static_cast<std::size_t>(status)];
-}
-
-bool IsRemoved(CheckStatus status) {
-  return status == CheckStatus::kNotInLog || status == CheckStatus::kBustedCall ||
-         status == CheckStatus::kBustedExchange;
-}
-
-std::uint32_t TextTable::Intern(std::string_view text) {
-  if (2 * (ends_.size() + 1) > slots_.size()) Grow();
-  const std::size_t slot = SlotOf(text, std::hash<std::string_view>{}(text));
-  if (slots_[slot] != 0) return slots_[slot] - 1;
-  if (ends_.size() + 1 >= kNone) throw std::length_error("Too many distinct texts");
-  bytes_ += text;
-  ends_.push_back(bytes_.size());
-  slots_[slot] = static_cast<std::uint32_t>(ends_.size());
-  return slots_[slot] - 1;
-}
-
-std::optional<std::uint32_t> TextTable::Find(std::string_view text) const {
-  if (slots_.empty()) return std::nullopt;
-  const std::size_t slot = SlotOf(text, std::hash<std::string_view>{}(text));
-  if (slots_[slot] == 0) return std::nullopt;
-  return slots_[slot] - 1;
-}
-
-std::string_view TextTable::Text(std::uint32_t id) const {
-  const std::size_t begin = id == 0 ? 0 : ends_[id - 1];
-  return std::string_view(bytes_).substr(begin, ends_[id] - begin);
-}
-
-std::size_t TextTable::Size() const { return ends_.size(); }
-
-std::size_t TextTable::SlotOf(std::string_view text, std::size_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = hash & mask;
-  while (slots_[slot] != 0 && Text(slots_[slot] - 1) != text) slot = (slot + 1) & mask;
-  return slot;
-}
-
-void TextTable::Grow() {
-  slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), 0);
-  for (std::uint32_t id = 0; id < ends_.size(); ++id) {
-    slots_[SlotOf(Text(id), std::hash<std::string_view>{}(Text(id)))] = id + 1;
-  }
-}
 
 // One run of the rules: exact pairs, then busted calls, then a status for every line. It holds
 // what the run needs besides the store and frees it when done.
@@ -174,17 +72,7 @@ class CrossCheck::Pairing {
   // Every line still free, in log and line order, takes the nearest free line of a log whose
   // call is one edit from the call it logged, if that line logged this log's call.
   void PairBustedCalls() {
-    for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
-      const std::vector<Contact> free =
-          SortedContactsOf(log, [&](LineIndex line) { return !IsPaired(line); });
-      free_contacts_.entries.insert(free_contacts_.entries.end(), free.begin(), free.end());
-      free_contacts_.EndLog();
-    }
-    next_free_.resize(free_contacts_.entries.size());
-    std::iota(next_free_.begin(), next_free_.end(), 1);
-    free_end_before_.resize(free_contacts_.entries.size());
-    std::iota(free_end_before_.begin(), free_end_before_.end(), 0);
-
+    IndexFreeContacts();
     std::vector<std::string_view> calls;
     for (const Log& log : check_.logs_) calls.push_back(check_.texts_.Text(log.call));
     const CallNeighbours neighbours(std::move(calls));
@@ -220,6 +108,21 @@ class CrossCheck::Pairing {
   }
 
  private:
+  // Each log's contacts that no exact pair took, grouped and in order as PairExactly groups
+  // them, with the skip lists that find the nearest still free.
+  void IndexFreeContacts() {
+    for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
+      const std::vector<Contact> free =
+          SortedContactsOf(log, [&](LineIndex line) { return !IsPaired(line); });
+      free_contacts_.entries.insert(free_contacts_.entries.end(), free.begin(), free.end());
+      free_contacts_.EndLog();
+    }
+    next_free_.resize(free_contacts_.entries.size());
+    std::iota(next_free_.begin(), next_free_.end(), 1);
+    free_end_before_.resize(free_contacts_.entries.size());
+    std::iota(free_end_before_.begin(), free_end_before_.end(), 0);
+  }
+
   // The log a line worked and the line's band and mode.
   using GroupKey = std::pair<LogIndex, TextId>;
 
@@ -421,24 +324,6 @@ class CrossCheck::Pairing {
   std::vector<std::uint32_t> free_end_before_;  // per place of free_contacts_
 };
 
-void CrossCheck::AddLog(std::string_view call, std::span<const QsoReading> lines) {
-  if (lines.size() >= kNone - lines_.size()) {
-    throw std::length_error("Too many QSO lines for the cross-check");
-  }
-  const TextId call_id = texts_.Intern(AsciiUpperCase(call));
-  const auto log = static_cast<LogIndex>(logs_.size());
-  if (!log_of_call_.emplace(call_id, log).second) {
-    throw std::invalid_argument("An earlier log has the callsign " + std::string(call));
-  }
-  logs_.push_back({call_id, static_cast<LineIndex>(lines_.size())});
-  for (const QsoReading& reading : lines) lines_.push_back(CheckedLineOf(reading));
-}
-
-bool CrossCheck::HasLog(std::string_view call) const {
-  const std::optional<TextId> call_id = texts_.Find(AsciiUpperCase(call));
-  return call_id && log_of_call_.contains(*call_id);
-}
-
 void CrossCheck::Run(std::int64_t window_minutes) {
   Pairing pairing(*this, window_minutes);
   pairing.PairExactly();
@@ -447,98 +332,4 @@ void CrossCheck::Run(std::int64_t window_minutes) {
   IndexCopiedWrong();
 }
 
-std::size_t CrossCheck::LogCount() const { return logs_.size(); }
-
-std::size_t CrossCheck::LineCount(std::size_t log) const {
-  return EndOf(static_cast<LogIndex>(log)) - logs_[log].first_line;
-}
-
-CheckStatus CrossCheck::Status(LinePlace line) const { return status_[IndexOf(line)]; }
-
-std::optional<LinePlace> CrossCheck::Partner(LinePlace line) const {
-  const LineIndex partner = partner_[IndexOf(line)];
-  if (partner == kNone) return std::nullopt;
-  return PlaceOf(partner);
-}
-
-std::string_view CrossCheck::ReceivedExchange(LinePlace line) const {
-  const LineIndex index = IndexOf(line);
-  return IsCheckable(index) ? texts_.Text(lines_[index].received_exchange) : "";
-}
-
-std::string_view CrossCheck::SentExchange(LinePlace line) const {
-  const LineIndex index = IndexOf(line);
-  return IsCheckable(index) ? texts_.Text(lines_[index].sent_exchange) : "";
-}
-
-StatusCounts CrossCheck::CountStatuses(std::size_t log) const {
-  StatusCounts counts{};
-  for (LineIndex line = logs_[log].first_line; line < EndOf(static_cast<LogIndex>(log)); ++line) {
-    ++counts[static_cast<std::size_t>(status_[line])];
-  }
-  return counts;
-}
-
-std::vector<LinePlace> CrossCheck::CopiedWrong(std::size_t log) const {
-  std::vector<LinePlace> lines;
-  for (std::size_t at = copied_wrong_first_[log]; at < copied_wrong_first_[log + 1]; ++at) {
-    lines.push_back(PlaceOf(copied_wrong_[at]));
-  }
-  return lines;
-}
-
-CrossCheck::CheckedLine CrossCheck::CheckedLineOf(const QsoReading& reading) {
-  if (!reading.checkable) return {0, kNone, kNone, kNone, kNone};
-  // The folded texts are made in one buffer, reused for every line.
-  scratch_.assign(reading.worked);
-  for (char& c : scratch_) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  const TextId worked = texts_.Intern(scratch_);
-  scratch_.assign(reading.band).append(1, ' ').append(reading.mode);
-  return {reading.minute, worked, texts_.Intern(reading.sent_exchange),
-          texts_.Intern(reading.received_exchange), channels_.Intern(scratch_)};
-}
-
-CrossCheck::LineIndex CrossCheck::IndexOf(LinePlace line) const {
-  return logs_[line.log].first_line + line.line;
-}
-
-LinePlace CrossCheck::PlaceOf(LineIndex line) const {
-  const LogIndex log = LogOf(line);
-  return {log, line - logs_[log].first_line};
-}
-
-CrossCheck::LogIndex CrossCheck::LogOf(LineIndex line) const {
-  const auto after =
-      std::upper_bound(logs_.begin(), logs_.end(), line,
-                       [](LineIndex l, const Log& log) { return l < log.first_line; });
-  return static_cast<LogIndex>(after - logs_.begin() - 1);
-}
-
-CrossCheck::LineIndex CrossCheck::EndOf(LogIndex log) const {
-  return log + 1 < logs_.size() ? logs_[log + 1].first_line : static_cast<LineIndex>(lines_.size());
-}
-
-bool CrossCheck::IsCheckable(LineIndex line) const { return lines_[line].channel != kNone; }
-
-void CrossCheck::IndexCopiedWrong() {
-  // Counted first, so that each log's lines land in one place, in log and line order.
-  copied_wrong_first_.assign(logs_.size() + 1, 0);
-  const auto copied_wrong = [&](LineIndex line) {
-    return status_[line] == CheckStatus::kBustedCall ||
-           status_[line] == CheckStatus::kBustedExchange;
-  };
-  for (LineIndex line = 0; line < lines_.size(); ++line) {
-    if (copied_wrong(line)) ++copied_wrong_first_[LogOf(partner_[line]) + 1];
-  }
-  std::partial_sum(copied_wrong_first_.begin(), copied_wrong_first_.end(),
-                   copied_wrong_first_.begin());
-  copied_wrong_.resize(copied_wrong_first_.back());
-  std::vector<std::size_t> next = copied_wrong_first_;
-  for (LineIndex line = 0; line < lines_.size(); ++line) {
-    if (copied_wrong(line)) copied_wrong_[next[LogOf(partner_[line])]++] = line;
-  }
-}
-
-}  // namespace contest
+}  // namespace cross_check

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace contest {
+namespace cross_check {
 
 // A QSO line of a formatted report as the cross-check reads it: "QSO: 14025 CW 2026-12-12 0834
 // RA3ABC 599 16 UA9QCB 599 17". The words after the fifth are the sent half and the received
@@ -36,4 +36,4 @@ QsoReading ReadQsoLine(std::string_view line);
 // `text` with ASCII a-z as A-Z and every other byte as it was.
 std::string AsciiUpperCase(std::string_view text);
 
-}  // namespace contest
+}  // namespace cross_check

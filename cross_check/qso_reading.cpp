@@ -1,9 +1,9 @@
-#include "contest/qso_reading.h"
+#include "cross_check/qso_reading.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace contest {
+namespace cross_check {
 namespace {
 
 constexpr std::size_t kWordsBeforeHalves = 5;  // QSO:, frequency, mode, date, time
@@ -152,4 +152,4 @@ std::string AsciiUpperCase(std::string_view text) {
   return upper;
 }
 
-}  // namespace contest
+}  // namespace cross_check

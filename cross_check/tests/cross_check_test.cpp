@@ -1,4 +1,4 @@
-#include "contest/cross_check.h"
+#include "cross_check/cross_check.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "contest/qso_reading.h"
+#include "cross_check/qso_reading.h"
 #include "test_support/cross_check_model.h"
 
-namespace contest {
+namespace cross_check {
 namespace {
 
 using test_support::PlainLog;
@@ -512,4 +512,4 @@ TEST(CrossCheck, AgreesWithThePlainRulesOnRandomContests) {
 }
 
 }  // namespace
-}  // namespace contest
+}  // namespace cross_check
