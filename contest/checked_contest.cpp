@@ -106,28 +106,18 @@ CheckedReport CheckedReportOf(const std::string& report, const CheckedLogs& logs
   return checked;
 }
 
-// Scores a log that takes part: the whole report for the score before the check, and the
-// checked report with its four result files; the answers are chosen on the whole report.
-// Writes its check report and gives its rows of crosscheck.csv.
-std::string ScoreParticipant(const std::filesystem::path& file, const ContestArguments& arguments,
-                             const CheckedLogs& logs, std::uint32_t participant,
-                             const FolderClaim& claim_folder, ContestLog& log) {
-  LoadedLog loaded = LoadLog(file, arguments);
-  log = std::move(loaded.log);
-  log.folder = claim_folder(log.callsign);
-  log.check.emplace();
-  log.check->counts = logs.check.CountStatuses(participant);
-  const qsotally::ResultFolder results = LogResultFolder(arguments, log.folder);
-  if (!loaded.text) return "";
-  const PreparedReport prepared = PrepareReport(std::move(*loaded.text));
-  const std::string& report = prepared.text;
+// The checked report scored with its four result files, and the whole report's totals as the
+// score before the check; the answers are chosen on the whole report. A failure is the log's.
+void ScoreReports(const PreparedReport& prepared, const CheckedLogs& logs,
+                  std::uint32_t participant, const ContestArguments& arguments,
+                  const qsotally::ResultFolder& results, ContestLog& log) {
   // The lines of the report being scored, for an error that names one.
   const std::vector<std::uint32_t>* line_numbers = &logs.participants[participant].line_numbers;
-  CheckedReport checked_report = CheckedReportOf(report, logs, participant);
+  CheckedReport checked_report = CheckedReportOf(prepared.text, logs, participant);
   try {
     const qsotally::ScoringAnswers answers = AnswersFor(prepared, log.callsign, arguments);
     try {
-      log.check->before = ScoreBeforeCheck(report, answers);
+      log.check->before = ScoreBeforeCheck(prepared.text, answers);
     } catch (const text::Error&) {
       // The score before the check stays empty; the checked report may still score.
     }
@@ -140,6 +130,12 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   } catch (const text::Error& error) {
     log.error = program_shell::WithFullStop(error.what());
   }
+}
+
+// The station's check report, text and page, beside its result files; a report that cannot be
+// saved fails the log.
+void SaveCheckReport(const CheckedLogs& logs, std::uint32_t participant,
+                     const qsotally::ResultFolder& results, ContestLog& log) {
   const CheckReport check_report = CheckReportOf(logs, participant, log);
   const std::string page_name = "C:\\" + log.callsign + "_check.html";
   try {
@@ -151,11 +147,83 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
     log.scored.reset();
     log.error = program_shell::WithFullStop(error.what());
   }
-  return CrossCheckCsvRows(logs, participant, ReadReportLines(report));
 }
+
+// Scores a log that takes part and writes its check report; gives its rows of crosscheck.csv.
+std::string ScoreParticipant(const std::filesystem::path& file, const ContestArguments& arguments,
+                             const CheckedLogs& logs, std::uint32_t participant,
+                             const FolderClaim& claim_folder, ContestLog& log) {
+  LoadedLog loaded = LoadLog(file, arguments);
+  log = std::move(loaded.log);
+  log.folder = claim_folder(log.callsign);
+  log.check.emplace();
+  log.check->counts = logs.check.CountStatuses(participant);
+  if (!loaded.text) return "";
+  const qsotally::ResultFolder results = LogResultFolder(arguments, log.folder);
+  const PreparedReport prepared = PrepareReport(std::move(*loaded.text));
+  ScoreReports(prepared, logs, participant, arguments, results, log);
+  SaveCheckReport(logs, participant, results, log);
+  return CrossCheckCsvRows(logs, participant, ReadReportLines(prepared.text));
+}
+
+// The scoring of a checked contest, log by log on the arguments' threads: each log claims its
+// folder and adds its rows to crosscheck.csv in log order, whichever thread scores it.
+class CheckedScoring {
+ public:
+  CheckedScoring(const std::vector<std::filesystem::path>& files, const ContestArguments& arguments,
+                 const CheckedLogs& logs, const std::vector<std::string>& taken)
+      : files_(files), arguments_(arguments), logs_(logs), folder_names_(taken) {}
+
+  // Scores every log into `results`, writing the rows through `write`.
+  void ScoreEveryLog(const text::ByteSink& write, ProgressBar& progress,
+                     std::vector<ContestLog>& results) {
+    write(CrossCheckCsvStart());
+    RunInParallel(
+        files_.size(), arguments_.jobs,
+        [&](std::size_t i) { WriteRows(i, ScoreLogFile(i, results[i]), write); },
+        [&](std::size_t done) { progress.Show(done); });
+    if (csv_failure_) std::rethrow_exception(csv_failure_);
+  }
+
+ private:
+  // The log's crosscheck.csv rows: none for a log that takes no part.
+  std::string ScoreLogFile(std::size_t i, ContestLog& log) {
+    const FolderClaim claim_folder = [&](std::string_view callsign) {
+      std::string folder;
+      folders_in_file_order_.TakeStep(i, [&] { folder = folder_names_.Claim(callsign); });
+      return folder;
+    };
+    if (const auto participant = logs_.participant_of_file[i]) {
+      return ScoreParticipant(files_[i], arguments_, logs_, *participant, claim_folder, log);
+    }
+    log = ScoreLog(files_[i], arguments_, claim_folder);
+    return "";
+  }
+
+  // After a failed write the rows of later logs are dropped; the failure ends the run.
+  void WriteRows(std::size_t i, const std::string& rows, const text::ByteSink& write) {
+    rows_in_file_order_.TakeStep(i, [&] {
+      if (csv_failure_) return;
+      try {
+        write(rows);
+      } catch (const text::Error&) {
+        csv_failure_ = std::current_exception();
+      }
+    });
+  }
+
+  const std::vector<std::filesystem::path>& files_;
+  const ContestArguments& arguments_;
+  const CheckedLogs& logs_;
+  FolderNames folder_names_;
+  InIndexOrder folders_in_file_order_;
+  InIndexOrder rows_in_file_order_;
+  std::exception_ptr csv_failure_;
+};
 
 }  // namespace
 
+// Read, check, then score and write.
 std::vector<ContestLog> ScoreCheckedContest(const std::vector<std::filesystem::path>& files,
                                             const ContestArguments& arguments,
                                             const std::vector<std::string>& taken,
@@ -164,42 +232,11 @@ std::vector<ContestLog> ScoreCheckedContest(const std::vector<std::filesystem::p
   logs.check.Run(*arguments.cross_check_minutes);
 
   std::vector<ContestLog> results(files.size());
-  FolderNames folder_names(taken);
-  InIndexOrder folders_in_file_order;
-  InIndexOrder rows_in_file_order;
-  std::exception_ptr csv_failure;
+  CheckedScoring scoring(files, arguments, logs, taken);
   const std::filesystem::path csv = arguments.out / kCrossCheckCsvName;
   text::WriteFileReplacing(
       csv, platform::PathToUtf8(csv),
-      [&](const text::ByteSink& write) {
-        write(CrossCheckCsvStart());
-        RunInParallel(
-            files.size(), arguments.jobs,
-            [&](std::size_t i) {
-              const FolderClaim claim_folder = [&](std::string_view callsign) {
-                std::string folder;
-                folders_in_file_order.TakeStep(i, [&] { folder = folder_names.Claim(callsign); });
-                return folder;
-              };
-              std::string rows;
-              if (const auto participant = logs.participant_of_file[i]) {
-                rows = ScoreParticipant(files[i], arguments, logs, *participant, claim_folder,
-                                        results[i]);
-              } else {
-                results[i] = ScoreLog(files[i], arguments, claim_folder);
-              }
-              rows_in_file_order.TakeStep(i, [&] {
-                if (csv_failure) return;
-                try {
-                  write(rows);
-                } catch (const text::Error&) {
-                  csv_failure = std::current_exception();
-                }
-              });
-            },
-            [&](std::size_t done) { progress.Show(done); });
-        if (csv_failure) std::rethrow_exception(csv_failure);
-      },
+      [&](const text::ByteSink& write) { scoring.ScoreEveryLog(write, progress, results); },
       text::Durability::kSyncLater);
   progress.Finish();
   return results;
