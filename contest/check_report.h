@@ -12,6 +12,8 @@ namespace contest {
 // well in a mail and as a self-contained XHTML page: the claimed score, the score before and
 // after the check, the counts by status, each of its lines that is not ok with the other
 // station's log and line, and the lines of other logs that copied its call or exchange wrong.
+// Logs show by their file names alone. The page, which lives in the log's folder inside DIR,
+// links to the standings one folder up, and shows callsigns in upper case.
 struct CheckReport {
   std::string text;
   std::string page;

@@ -1,36 +1,90 @@
 #include "contest/standings_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <span>
 
 #include "contest/page_text.h"
+#include "contest/page_words.h"
 #include "contest/standings.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
+#include "text/utf8.h"
 
 namespace contest {
 namespace {
 
+// The chart's geometry, in the units of its view box; the page scales it to its width.
 constexpr std::size_t kChartBars = 20;
-constexpr int kChartWidth = 760;
-constexpr int kLabelWidth = 170;  // the callsigns, right-aligned before the bars
-constexpr int kBarSpace = 500;    // the highest score's bar; its number follows
+constexpr int kChartWidth = 420;
+constexpr int kLabelWidth = 130;  // the callsigns, right-aligned before the bars
+constexpr int kBarSpace = 220;    // the highest score's bar; its number follows
 constexpr int kBarPitch = 24;
 constexpr int kBarHeight = 17;
-constexpr std::size_t kLongestLabel = 18;  // characters of a callsign under its bar
+constexpr std::size_t kLongestLabel = 10;  // characters of a callsign before its bar
+
+// Where a column of the standings stands in a row of RowOf.
+constexpr std::size_t ColumnOf(std::string_view name) {
+  for (std::size_t i = 0; i < kStandingsColumns.size(); ++i) {
+    if (kStandingsColumns[i].name == name) return i;
+  }
+  throw "no such column of the standings";  // not a constant: a name misspelt fails to compile
+}
+constexpr std::size_t kRank = ColumnOf("rank");
+constexpr std::size_t kCallsign = ColumnOf("callsign");
+constexpr std::size_t kCategory = ColumnOf("category");
+constexpr std::size_t kLogFile = ColumnOf("log file");
+constexpr std::size_t kFolder = ColumnOf("folder");
+constexpr std::size_t kScore = ColumnOf("score");
+constexpr std::size_t kDifference = ColumnOf("difference");
+constexpr std::size_t kStatus = ColumnOf("status");
+
+// The columns of the page's tables: the leading ones, which fit a phone, and the rest of the
+// standings, in two tables that open on demand.
+constexpr std::array kLeadingColumns = {kRank, kCallsign, kScore, kStatus};
+constexpr std::array kScoringColumns = {
+    kRank,
+    kCallsign,
+    kCategory,
+    kLogFile,
+    kFolder,
+    ColumnOf("QSO lines"),
+    ColumnOf("QSO points"),
+    ColumnOf("zones"),
+    ColumnOf("clubs"),
+    kScore,
+    ColumnOf("claimed score"),
+    kDifference,
+};
+constexpr std::array kCheckColumns = {
+    kRank,
+    kCallsign,
+    ColumnOf("score before check"),
+    kScore,
+    ColumnOf("not in log"),
+    ColumnOf("busted call"),
+    ColumnOf("busted exchange"),
+    ColumnOf("unique"),
+    ColumnOf("no log"),
+    ColumnOf("unchecked"),
+};
 
 std::string RowClass(const ContestLog& log) {
   if (!log.scored) return " class=\"failed\"";
   return ScoreDiffersFromClaim(log) ? " class=\"differs\"" : "";
 }
 
-std::string CellClass(const StandingsColumn& column) {
-  if (column.name == "difference") return " class=\"number difference\"";
-  if (column.name == "status") return " class=\"status\"";  // may wrap: it can be long
-  return column.number ? " class=\"number\"" : "";
+std::string_view CellClass(std::size_t column) {
+  if (column == kRank) return "number rank";
+  if (column == kCallsign) return "callsign";
+  if (column == kDifference) return "number difference";
+  if (column == kStatus) return "status";
+  if (column == kLogFile || column == kFolder) return "file";
+  if (column == kCategory) return "category";
+  return kStandingsColumns[column].number ? "number" : "";
 }
 
 // A native path inside DIR as the address of a link: every byte but the unreserved ones and
@@ -52,51 +106,81 @@ std::string LinkAddress(std::string_view path) {
 }
 
 // The callsign, a link to its check page where it has one.
-std::string CallsignCell(const ContestLog& log, const std::string& callsign) {
-  if (!log.check) return PageText(callsign);
-  return "<a href=\"" + PageText(LinkAddress(log.check->page)) + "\">" + PageText(callsign) +
-         "</a>";
+std::string CallsignCell(const ContestLog& log) {
+  const std::string callsign = PageText(ShownCallsign(log.callsign));
+  if (!log.check) return callsign;
+  return "<a href=\"" + PageText(LinkAddress(log.check->page)) + "\">" + callsign + "</a>";
 }
 
-// Written row by row: the tables of a large contest need not be held whole.
+std::string StatusCell(const ContestLog& log) {
+  if (!log.scored) return PageText(ShownError(log.error, log.log_file));
+  return PageText(log.repeated_callsign ? page_words::kStatusRepeatedCallsign
+                                        : page_words::kStatusOk);
+}
+
+// The content of a cell: the row's own, but a callsign, a log file and a status as the page
+// shows them.
+std::string CellContent(const Placing& placing, const StandingsRow& row, std::size_t column) {
+  switch (column) {
+    case kCallsign:
+      return CallsignCell(*placing.log);
+    case kLogFile:
+      return PageText(ShownLogFile(placing.log->log_file));
+    case kStatus:
+      return StatusCell(*placing.log);
+    default:
+      return PageText(row[column]);
+  }
+}
+
+// Written row by row: the tables of a large contest need not be held whole. Those of class
+// "reflow" become cards on a narrow window.
 void WriteTable(const std::vector<Placing>& standings, bool cross_checked,
+                std::span<const std::size_t> columns, std::string_view css_class,
                 const text::ByteSink& write) {
-  const std::span<const StandingsColumn> columns = StandingsColumns(cross_checked);
-  std::string header = "<table>\n<thead><tr>";
-  for (const StandingsColumn& column : columns) header += "<th>" + PageText(column.name) + "</th>";
+  std::string header = "<table class=\"" + std::string(css_class) + "\">\n<thead><tr>";
+  for (const std::size_t column : columns) {
+    header += HeadingCell(PageText(page_words::kColumnHeadings[column]), CellClass(column));
+  }
   write(header + "</tr></thead>\n<tbody>\n");
   for (const Placing& placing : standings) {
     const StandingsRow cells = RowOf(placing, cross_checked);
     std::string row = "<tr" + RowClass(*placing.log) + ">";
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-      const bool callsign = columns[column].name == "callsign";
-      row += "<td" + CellClass(columns[column]) + ">" +
-             (callsign ? CallsignCell(*placing.log, cells[column]) : PageText(cells[column])) +
-             "</td>";
+    for (const std::size_t column : columns) {
+      row += BodyCell(PageText(page_words::kColumnHeadings[column]),
+                      CellContent(placing, cells, column), CellClass(column));
     }
     write(row + "</tr>\n");
   }
   write("</tbody>\n</table>\n");
 }
 
-// A callsign short enough to stand before its bar, Windows-1251 cut with "…" (0x85).
-std::string ChartLabel(const std::string& callsign) {
-  if (callsign.size() <= kLongestLabel) return text::Cp1251ToUtf8(callsign);
-  return text::Cp1251ToUtf8(callsign.substr(0, kLongestLabel - 1) + "\x85");
+void WriteDetails(std::string_view summary, const std::vector<Placing>& standings,
+                  bool cross_checked, std::span<const std::size_t> columns,
+                  const text::ByteSink& write) {
+  write("<details>\n<summary>" + PageText(summary) + "</summary>\n");
+  WriteTable(standings, cross_checked, columns, "reflow", write);
+  write("</details>\n");
 }
 
+// A callsign short enough to stand before its bar, cut with "…" (0x85).
+std::string ChartLabel(const std::string& callsign) {
+  if (callsign.size() <= kLongestLabel) return ShownCallsign(callsign);
+  return ShownCallsign(callsign.substr(0, kLongestLabel - 1) + "\x85");
+}
+
+// No width of its own: the style sheet fits it to the page, its view box keeping its shape.
 std::string Chart(const std::vector<Placing>& standings) {
   std::vector<const ContestLog*> highest;
   for (const Placing& placing : standings) {
     if (placing.log->scored && highest.size() < kChartBars) highest.push_back(placing.log);
   }
-  if (highest.empty()) return "<p>No log was scored.</p>\n";
+  if (highest.empty()) return "<p>" + PageText(page_words::kNoLogScored) + "</p>\n";
   const std::int64_t top = highest.front()->scored->totals.total_score;
   const std::string height = text::IntToStr(std::int64_t(highest.size()) * kBarPitch + 8);
-  std::string chart = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      text::IntToStr(kChartWidth) + "\" height=\"" + height + "\" viewBox=\"0 0 " +
-                      text::IntToStr(kChartWidth) + " " + height +
-                      "\" role=\"img\" aria-label=\"The highest scores\">\n";
+  std::string chart = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " +
+                      text::IntToStr(kChartWidth) + " " + height + "\" role=\"img\" aria-label=\"" +
+                      PageText(page_words::kHighestScores) + "\">\n";
   for (std::size_t i = 0; i < highest.size(); ++i) {
     const std::int64_t score = highest[i]->scored->totals.total_score;
     const auto width =
@@ -117,11 +201,11 @@ std::string Chart(const std::vector<Placing>& standings) {
 std::string Summary(const std::vector<ContestLog>& logs) {
   const auto scored = std::count_if(logs.begin(), logs.end(),
                                     [](const ContestLog& log) { return log.scored.has_value(); });
-  return "<p>Logs: " + text::IntToStr(std::int64_t(logs.size())) +
-         ", scored: " + text::IntToStr(scored) +
-         ", failed: " + text::IntToStr(std::int64_t(logs.size()) - scored) +
-         ".</p>\n<p class=\"legend\"><span>A row on this ground</span> has a score that "
-         "differs from the claimed score.</p>\n";
+  return "<p>" +
+         PageText(page_words::LogCounts(std::int64_t(logs.size()), scored,
+                                        std::int64_t(logs.size()) - scored)) +
+         "</p>\n<p class=\"legend\"><span>" + PageText(page_words::kLegendOnGround) + "</span>" +
+         PageText(page_words::kLegendRest) + "</p>\n";
 }
 
 // The logs of each category that has a name, the categories in byte order.
@@ -139,15 +223,19 @@ std::map<std::string, std::vector<const ContestLog*>> Categories(
 void WriteStandingsPage(const std::vector<ContestLog>& logs, bool cross_checked,
                         const text::ByteSink& write) {
   const std::vector<Placing> standings = Standings(logs);
-  write(PageStart("Contest standings"));
-  write("<h1>Contest standings</h1>\n");
+  write(PageStart(page_words::kStandingsTitle));
+  write("<h1>" + PageText(page_words::kStandingsTitle) + "</h1>\n");
   write(Summary(logs));
-  write("<h2>The highest scores</h2>\n" + Chart(standings));
-  write("<h2>All logs</h2>\n");
-  WriteTable(standings, cross_checked, write);
+  write("<h2>" + PageText(page_words::kHighestScores) + "</h2>\n" + Chart(standings));
+  write("<h2>" + PageText(page_words::kAllLogs) + "</h2>\n");
+  WriteTable(standings, cross_checked, kLeadingColumns, "standings", write);
+  WriteDetails(page_words::kScoringDetails, standings, cross_checked, kScoringColumns, write);
+  if (cross_checked) {
+    WriteDetails(page_words::kCheckDetails, standings, cross_checked, kCheckColumns, write);
+  }
   for (const auto& [category, category_logs] : Categories(logs)) {
-    write("<h2>Category " + PageText(text::Cp1251ToUtf8(category)) + "</h2>\n");
-    WriteTable(Standings(category_logs), cross_checked, write);
+    write("<h2>" + PageText(page_words::CategoryHeading(text::Cp1251ToUtf8(category))) + "</h2>\n");
+    WriteTable(Standings(category_logs), cross_checked, kLeadingColumns, "standings", write);
   }
   write(kPageEnd);
 }

@@ -203,9 +203,15 @@ TEST_F(CrossCheckProgramTest, WritesACheckReportForEachLogThatTakesPart) {
   const std::string text = test_support::ReadBytes(out / "UA1AAA" / "UA1AAA_check.txt");
   EXPECT_NE(text.find("busted call"), std::string::npos) << text;
   EXPECT_NE(text.find("logged 05QRP, sent 05QRQ"), std::string::npos) << text;
-  // UR5EE's page lists the line of UA1AAA's that copied its exchange wrong.
+  // UR5EE's page lists the line of UA1AAA's that copied its exchange wrong, the log by its
+  // name; and links back to the standings, one folder up.
   const std::string page = test_support::ReadBytes(out / "UR5EE" / "UR5EE_check.html");
-  EXPECT_NE(page.find("<td>crosscheck/UA1AAA.log</td><td>5</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<td data-label=\"log file\">UA1AAA.log</td><td data-label=\"line\">5</td>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<a href=\"../standings.html\">"), std::string::npos) << page;
+  EXPECT_EQ(page.find("crosscheck/"), std::string::npos) << page;
+  EXPECT_EQ(text.find("crosscheck/"), std::string::npos) << text;
   for (const fs::path& file : {out / "UR5EE" / "UR5EE_check.html", out / "standings.html"}) {
     const test_support::ProgramResult parsed = test_support::RunCommand(
         std::string(XMLLINT) + " --noout " + test_support::Quoted(file.string()));
