@@ -125,10 +125,8 @@ void ScoreReports(const PreparedReport& prepared, const CheckedLogs& logs,
     checked.report.AdoptText(std::move(checked_report.text));
     line_numbers = &checked_report.line_numbers;
     log.scored = ScoreReport(checked, answers, results);
-  } catch (const qsotally::ReportLineError& error) {
-    log.error = LineError(error.what(), error.report_line, *line_numbers);
   } catch (const text::Error& error) {
-    log.error = program_shell::WithFullStop(error.what());
+    log.error = FailureStatus(error, [&] { return *line_numbers; });
   }
 }
 

@@ -40,18 +40,6 @@ std::string OwnZoneAnswer(const PreparedReport& report,
   return answer;
 }
 
-// The error of a log whose run failed: named by its line when the run stopped at one.
-std::string ErrorOf(const text::Error& error, const std::filesystem::path& file,
-                    const ContestArguments& arguments) {
-  const auto* at_line = dynamic_cast<const qsotally::ReportLineError*>(&error);
-  if (!at_line) return program_shell::WithFullStop(error.what());
-  // Rare: the log is read again for its line numbers rather than every log keeping them.
-  LoadedLog loaded = LoadLog(file, arguments);
-  const bool cabrillo = loaded.text && text::IsCabrilloLog(*loaded.text);
-  return LineError(error.what(), at_line->report_line,
-                   cabrillo ? QsoLineNumbers(*loaded.text) : std::vector<std::uint32_t>{});
-}
-
 }  // namespace
 
 LoadedLog LoadLog(const std::filesystem::path& file, const ContestArguments& arguments) {
@@ -83,12 +71,16 @@ std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded) {
   return numbers;
 }
 
-std::string LineError(std::string_view message, int report_line,
-                      const std::vector<std::uint32_t>& qso_line_numbers) {
-  const bool numbered = !qso_line_numbers.empty() && report_line >= 1 &&
-                        std::size_t(report_line) <= qso_line_numbers.size();
-  const std::int64_t line = numbered ? qso_line_numbers[std::size_t(report_line) - 1] : report_line;
-  return "line " + text::IntToStr(line) + ": " + program_shell::WithFullStop(message);
+std::string FailureStatus(const text::Error& error,
+                          const std::function<std::vector<std::uint32_t>()>& qso_line_numbers) {
+  const auto* at_line = dynamic_cast<const qsotally::ReportLineError*>(&error);
+  if (!at_line) return program_shell::WithFullStop(error.what());
+  const std::vector<std::uint32_t> numbers = qso_line_numbers();
+  const int report_line = at_line->report_line;
+  const bool numbered =
+      !numbers.empty() && report_line >= 1 && std::size_t(report_line) <= numbers.size();
+  const std::int64_t line = numbered ? numbers[std::size_t(report_line) - 1] : report_line;
+  return "line " + text::IntToStr(line) + ": " + program_shell::WithFullStop(error.what());
 }
 
 PreparedReport PrepareReport(std::string loaded) {
@@ -148,7 +140,12 @@ ContestLog ScoreLog(const std::filesystem::path& file, const ContestArguments& a
     state.report.AdoptText(std::move(report.text));
     log.scored = ScoreReport(state, answers, LogResultFolder(arguments, log.folder));
   } catch (const text::Error& error) {
-    log.error = ErrorOf(error, file, arguments);
+    // Rare: the log is read again for its line numbers rather than every log keeping them.
+    log.error = FailureStatus(error, [&] {
+      LoadedLog again = LoadLog(file, arguments);
+      const bool cabrillo = again.text && text::IsCabrilloLog(*again.text);
+      return cabrillo ? QsoLineNumbers(*again.text) : std::vector<std::uint32_t>{};
+    });
   }
   return std::move(log);
 }

@@ -12,6 +12,7 @@
 #include "qsotally/column_suggestion.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
+#include "text/errors.h"
 
 namespace contest {
 
@@ -50,12 +51,12 @@ ContestLog::Scored ScoreReport(qsotally::CalculatorState& state,
                                const qsotally::ScoringAnswers& answers,
                                const qsotally::ResultFolder& results);
 
-// The status of a log whose run stopped at a line: "line N: " and the error box's message, N
-// the line of the log file itself; `report_line` is the line (from 1) of the prepared report
-// it came from, `qso_line_numbers` the number in the log of each line of a Cabrillo log's
-// prepared report, and empty for any other log, whose report lines are its own.
-std::string LineError(std::string_view message, int report_line,
-                      const std::vector<std::uint32_t>& qso_line_numbers);
+// The status of a log whose run failed, as the standings show it: the error box's message,
+// after "line N: " when the run stopped at a line, N the line of the log file itself.
+// `qso_line_numbers` gives the number in the log of each line of the report the run scored
+// (asked only then), or nothing for a report whose lines are the log's own.
+std::string FailureStatus(const text::Error& error,
+                          const std::function<std::vector<std::uint32_t>()>& qso_line_numbers);
 
 // The number (from 1) in the loaded log of each of its QSO lines, the lines Begin keeps.
 std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded);

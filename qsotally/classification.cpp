@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cstdlib>
-#include <exception>
 #include <string>
 #include <utility>
 
-#include "platform/large_buffer.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/exact_arithmetic.h"
 #include "qsotally/report_line_error.h"
@@ -54,10 +52,6 @@ constexpr std::string_view kNoClubOfZoneNumber = "      ";         // 6 blanks
 constexpr std::string_view kNoZone = "             ";              // 13 blanks
 // Left in the zone and club panes on the line whose zone number fails to convert.
 constexpr std::string_view kPendingEntry = "                          ";  // 26 blanks
-
-constexpr std::string_view kBeforePoints = "          ";  // 10 blanks
-constexpr std::string_view kBeforeClub = "      ";        // 6 blanks
-constexpr std::string_view kBeforeZone = "    ";          // 4 blanks
 
 constexpr std::int64_t kFlatPoints = 5;
 
@@ -112,56 +106,36 @@ Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
   return result;
 }
 
-void AppendAnnotatedLine(std::string& text, std::string_view line,
-                         const Classification& classification) {
-  text += line;
-  text += kBeforePoints;
-  text += text::IntToStr(classification.points);
-  text += kBeforeClub;
-  text += classification.club;
-  text += kBeforeZone;
-  text += classification.zone;
-}
-
-// The report's new text is built beside it in one pass, line for line, and taken when the pass
-// ends, also when it ends at a line whose zone number fails.
-std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane& clubs,
+// One pass over the codes: each line's classification is found from its code and the previous
+// line's, and handed to the panes and the report as it is found.
+std::int64_t ScoreLines(CodedReport& report, CodedPane& zones, CodedPane& clubs,
                         std::int32_t own_zone) {
-  // Room for the longest annotation of every line (points are at most 20 characters, a club
-  // 11, a zone 13), and for lines that keep the report's text after a failure.
-  constexpr std::size_t kLongestAnnotation =
-      kBeforePoints.size() + 20 + kBeforeClub.size() + 11 + kBeforeZone.size() + 13;
-  const auto lines = static_cast<std::size_t>(report.LineCount());
-  std::string annotated;
-  platform::ReserveLarge(annotated, report.TextLength() + (kLongestAnnotation + 2) * lines);
+  const text::LineDocument& codes = report.Codes();
+  const auto lines = static_cast<std::size_t>(codes.LineCount());
+  report.Reserve(lines);
   zones.Reserve(lines);
   clubs.Reserve(lines);
   std::int64_t total_points = 0;
   Classification classification;
-  int scored = 0;           // lines that were annotated
+  int scored = 0;           // lines that were scored
   bool classified = false;  // whether the line at hand has its classification
-  std::exception_ptr failure;
   try {
-    report.ForEachLine([&](std::string_view line, bool line_break_follows) {
+    codes.ForEachLine([&](std::string_view line, bool line_break_follows) {
       classified = false;
       classification = ClassifyReport(line.substr(0, kCodeLength), own_zone, classification);
       classified = true;
       total_points = AddExact(total_points, classification.points);
-      zones.AppendLine(classification.zone, line_break_follows);
-      clubs.AppendLine(classification.club, line_break_follows);
-      AppendAnnotatedLine(annotated, line, classification);
-      if (line_break_follows) annotated += "\r\n";
+      const std::uint32_t zone = zones.AppendLine(classification.zone, line_break_follows);
+      const std::uint32_t club = clubs.AppendLine(classification.club, line_break_follows);
+      report.AnnotateLine(classification.points, zone, club);
       ++scored;
     });
   } catch (const text::Error& error) {
-    failure = std::make_exception_ptr(ReportLineError(error.what(), scored + 1, scored + 1));
     // The failing line: its code stays; its entries show the blanks that stand in them while
     // the code is read, or the values it was given. Later lines stay as they were.
     int line_number = 0;
-    report.ForEachLine([&](std::string_view line, bool line_break_follows) {
+    codes.ForEachLine([&](std::string_view line, bool line_break_follows) {
       if (line_number++ < scored) return;
-      annotated += line;
-      if (line_break_follows) annotated += "\r\n";
       const bool failing = line_number - 1 == scored;
       const auto entry = [&](std::string_view value) {
         if (!failing) return line;
@@ -170,10 +144,25 @@ std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane&
       zones.AppendLine(entry(classification.zone), line_break_follows);
       clubs.AppendLine(entry(classification.club), line_break_follows);
     });
+    throw ReportLineError(error.what(), scored + 1, scored + 1);
   }
-  report.AdoptText(std::move(annotated));
-  if (failure) std::rethrow_exception(failure);
   return total_points;
+}
+
+// The report is scored as a coded report of its own text, which then becomes the scored text,
+// also when the pass stops at a line that fails.
+std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane& clubs,
+                        std::int32_t own_zone) {
+  CodedReport coded(report, zones, clubs);
+  const auto show_scored = [&] { report.AdoptText(coded.Text()); };
+  try {
+    const std::int64_t total_points = ScoreLines(coded, zones, clubs, own_zone);
+    show_scored();
+    return total_points;
+  } catch (...) {
+    show_scored();
+    throw;
+  }
 }
 
 }  // namespace qsotally

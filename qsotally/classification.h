@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "qsotally/coded_pane.h"
+#include "qsotally/coded_report.h"
 #include "text/line_document.h"
 
 namespace qsotally {
@@ -21,18 +22,19 @@ struct Classification {
 Classification ClassifyReport(std::string_view code, std::int32_t own_zone,
                               const Classification& previous);
 
-// Appends the report line, 10 blanks, the points, 6 blanks, the club value, 4 blanks, the zone
-// value to a text.
-void AppendAnnotatedLine(std::string& text, std::string_view line,
-                         const Classification& classification);
+// Classifies every line of the report's codes, gives the empty zone and club panes (those the
+// report was made with) a line for each code line holding its zone and club value, scores the
+// report's lines, and returns the total QSO points. A line that fails throws ReportLineError
+// with the failure's message and, for both its lines, that line of the codes: the conversion
+// error of a zone number, or "Integer overflow" should the exact sum not fit in 64 bits. When a
+// zone number fails to convert, the lines before it are scored, its zone and club entries hold
+// 26 blanks, and it and the later lines keep the codes' text.
+std::int64_t ScoreLines(CodedReport& report, CodedPane& zones, CodedPane& clubs,
+                        std::int32_t own_zone);
 
-// Classifies every report line, gives the empty zone and club panes a line for each report
-// line holding its zone and club value, annotates the report lines, and returns the total QSO
-// points. A line that fails throws ReportLineError with the failure's message and, for both its
-// lines, that line of `report`: the conversion error of a zone number, or "Integer overflow"
-// should the exact sum not fit in 64 bits. When a zone number fails to convert, the lines
-// before it are done, its zone and club entries hold 26 blanks, and it and the later lines
-// keep the report's text.
+// The same for a report pane that holds the codes as text: its lines become the scored lines,
+// each the report line, 10 blanks, the points, 6 blanks, the club value, 4 blanks, the zone
+// value.
 std::int64_t ScoreLines(text::LineDocument& report, CodedPane& zones, CodedPane& clubs,
                         std::int32_t own_zone);
 

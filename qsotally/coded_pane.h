@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 #include "qsotally/distinct_texts.h"
+#include "qsotally/narrow_numbers.h"
 #include "text/text_file.h"
 
 namespace qsotally {
@@ -23,44 +22,42 @@ class CodedPane {
   // Makes room for that many lines up front.
   void Reserve(std::size_t lines);
   // `line_break_follows` is false only for a last line that ends the text without one; such
-  // a line that is empty is no line, as in a line document.
-  void AppendLine(std::string_view line, bool line_break_follows);
+  // a line that is empty is no line, as in a line document. Gives the number of the line's
+  // text, which DistinctText turns back into the text (also for a line that is no line).
+  std::uint32_t AppendLine(std::string_view line, bool line_break_follows);
 
   // Every line equal to an earlier line becomes `placeholder`; first occurrences stay in place.
+  // The texts keep their numbers.
   void BlankOutRepeats(std::string_view placeholder);
 
   // Calls visit(line, line_break_follows) for every line in order.
   template <typename Visit>
   void ForEachLine(Visit visit) const;
 
+  // The text AppendLine gave `number`; valid until the pane next meets a new text.
+  std::string_view DistinctText(std::uint32_t number) const { return texts_.Text(number); }
+  // How many texts have numbers: those of the lines, the placeholder's once blanked out.
+  std::size_t DistinctTextCount() const { return texts_.size(); }
+
   std::string Text() const;
   // Hands the text to `sink` in chunks of many lines.
   void WriteText(const text::ByteSink& sink) const;
 
  private:
-  // The lines' text numbers, in one of three widths.
-  using Numbers = std::variant<std::vector<std::uint8_t>, std::vector<std::uint16_t>,
-                               std::vector<std::uint32_t>>;
-  // Widens the numbers if `number` needs it.
-  void Fit(std::uint32_t number);
-  template <typename Wider>
-  void Widen();
-
   DistinctTexts texts_;
-  Numbers numbers_;
+  NarrowNumbers numbers_;         // the lines' text numbers
   bool last_line_break_ = false;  // whether a CR LF follows the last line
 };
 
 template <typename Visit>
 void CodedPane::ForEachLine(Visit visit) const {
-  std::visit(
-      [&](const auto& numbers) {
-        const std::size_t lines = numbers.size();
-        for (std::size_t line = 0; line < lines; ++line) {
-          visit(texts_.Text(numbers[line]), line + 1 < lines || last_line_break_);
-        }
-      },
-      numbers_);
+  numbers_.VisitNumbers([&](const auto& numbers) {
+    const std::size_t lines = numbers.size();
+    for (std::size_t line = 0; line < lines; ++line) {
+      visit(texts_.Text(static_cast<std::uint32_t>(numbers[line])),
+            line + 1 < lines || last_line_break_);
+    }
+  });
 }
 
 }  // namespace qsotally

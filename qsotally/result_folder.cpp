@@ -75,16 +75,22 @@ void ResultFolder::Save(const text::LineDocument& pane, std::string_view name_as
 }
 
 void ResultFolder::SaveBytes(std::string_view bytes, std::string_view name_as_built) const {
-  if (!keeps_files_) return;
-  text::WriteFileReplacing(PrepareFile(name_as_built), text::Cp1251ToUtf8(name_as_built), bytes,
-                           durability_);
+  SaveWritten([bytes](const text::ByteSink& sink) { sink(bytes); }, name_as_built);
 }
 
 void ResultFolder::Save(const CodedPane& pane, std::string_view name_as_built) const {
+  SaveWritten([&pane](const text::ByteSink& sink) { pane.WriteText(sink); }, name_as_built);
+}
+
+void ResultFolder::Save(const CodedReport& report, std::string_view name_as_built) const {
+  SaveWritten([&report](const text::ByteSink& sink) { report.WriteText(sink); }, name_as_built);
+}
+
+void ResultFolder::SaveWritten(const std::function<void(const text::ByteSink&)>& write_content,
+                               std::string_view name_as_built) const {
   if (!keeps_files_) return;
-  text::WriteFileReplacing(
-      PrepareFile(name_as_built), text::Cp1251ToUtf8(name_as_built),
-      [&pane](const text::ByteSink& sink) { pane.WriteText(sink); }, durability_);
+  text::WriteFileReplacing(PrepareFile(name_as_built), text::Cp1251ToUtf8(name_as_built),
+                           write_content, durability_);
 }
 
 }  // namespace qsotally

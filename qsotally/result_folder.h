@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "qsotally/coded_pane.h"
+#include "qsotally/coded_report.h"
 #include "text/line_document.h"
 #include "text/text_file.h"
 
@@ -46,8 +48,9 @@ class ResultFolder {
   // text::Error "Cannot create file <name as built>" when the name cannot name a file in the
   // folder or the file cannot be created, and the save's own errors.
   void Save(const text::LineDocument& pane, std::string_view name_as_built) const;
-  // The same for a pane held coded.
+  // The same for panes held coded.
   void Save(const CodedPane& pane, std::string_view name_as_built) const;
+  void Save(const CodedReport& report, std::string_view name_as_built) const;
   // The same for bytes that are no pane's.
   void SaveBytes(std::string_view bytes, std::string_view name_as_built) const;
 
@@ -59,6 +62,9 @@ class ResultFolder {
 
   // The file for the name, its folder created: throws as Save does.
   std::filesystem::path PrepareFile(std::string_view name_as_built) const;
+  // Saves what `write_content` hands its sink, as Save does.
+  void SaveWritten(const std::function<void(const text::ByteSink&)>& write_content,
+                   std::string_view name_as_built) const;
 };
 
 }  // namespace qsotally

@@ -8,6 +8,7 @@
 #include "platform/path_text.h"
 #include "qsotally/classification.h"
 #include "qsotally/coded_pane.h"
+#include "qsotally/coded_report.h"
 #include "qsotally/column_picker.h"
 #include "qsotally/column_suggestion.h"
 #include "qsotally/report_line_error.h"
@@ -109,11 +110,11 @@ std::string ResultFileName(std::string_view callsign, std::string_view ending) {
 // What follows the column extraction: the report annotated, the zone and club panes filled and
 // reduced to their first occurrences, the totals shown and the four result files written.
 ScoreTotals ScoreAndSave(CalculatorState& state, const ScoringAnswers& answers,
-                         std::int32_t own_zone, const ResultFolder& results, CodedPane& zones,
-                         CodedPane& clubs) {
+                         std::int32_t own_zone, const ResultFolder& results, CodedReport& report,
+                         CodedPane& zones, CodedPane& clubs) {
   ScoreTotals totals;
-  totals.total_points = ScoreLines(state.report, zones, clubs, own_zone);
-  results.Save(state.report, kDetailFile);
+  totals.total_points = ScoreLines(report, zones, clubs, own_zone);
+  results.Save(report, kDetailFile);
   state.total_points = text::IntToStr(totals.total_points);
 
   BlankOutDuplicates(zones);
@@ -125,8 +126,8 @@ ScoreTotals ScoreAndSave(CalculatorState& state, const ScoringAnswers& answers,
   totals.total_score = TotalScore(totals.zones, totals.clubs, totals.total_points);
   state.total_score = text::IntToStr(totals.total_score);
 
-  state.report.AppendLine(SummaryLine(answers.callsign, totals));
-  results.Save(state.report, ResultFileName(answers.callsign, "_itog.cbr  "));
+  report.AppendLine(SummaryLine(answers.callsign, totals));
+  results.Save(report, ResultFileName(answers.callsign, "_itog.cbr  "));
   results.Save(zones, ResultFileName(answers.callsign, "_zone.cbr  "));
   results.Save(clubs, ResultFileName(answers.callsign, "_club.cbr  "));
   return totals;
@@ -159,16 +160,20 @@ ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
   ExtractColumn(state.report, column);
   const std::vector<bool> line_kept = RemoveEmptyLines(state.report);
 
-  // The zone and club panes are held coded until saved. A failed run shows them as it left
-  // them, as a completed one does unless they are wanted only saved.
+  // The report, zone and club panes are held coded until saved, the report pane keeping the
+  // codes meanwhile. A failed run shows them as it left them, as a completed one does unless
+  // they are wanted only saved.
   CodedPane zones;
   CodedPane clubs;
+  CodedReport report(state.report, zones, clubs);
   const auto show_panes = [&] {
+    state.report.AdoptText(report.Text());
     state.zones.AdoptText(zones.Text());
     state.clubs.AdoptText(clubs.Text());
   };
   try {
-    const ScoreTotals totals = ScoreAndSave(state, answers, own_zone, results, zones, clubs);
+    const ScoreTotals totals =
+        ScoreAndSave(state, answers, own_zone, results, report, zones, clubs);
     if (panes == ZoneAndClubPanes::kShown) show_panes();
     return totals;
   } catch (const ReportLineError& error) {

@@ -49,9 +49,9 @@ struct ScoringAnswers {
   std::string own_zone;
 };
 
-// Whether a completed run leaves the zone and club panes in the state, as the window shows
-// them, or only in their result files, as the command-line tools want them: a million-line
-// run then never holds them as text.
+// Whether a completed run leaves the report, zone and club panes in the state, as the window
+// shows them, or only in their result files, as the command-line tools want them: a
+// million-line run then never holds them as text, and the report pane keeps the report's codes.
 enum class ZoneAndClubPanes { kShown, kOnlySaved };
 
 // The scoring half of a run, from the answers on: read the column and own zone, score the

@@ -513,5 +513,52 @@ TEST_F(ScoringRunTest, PanesWantedOnlySavedAreTheWindowsFilesAndShownWhenTheRunF
   EXPECT_EQ(state_.clubs.Text(), "ABC\r\n" + Blanks(26) + "\r\n");
 }
 
+// The command-line tools' run holds the report pane coded until saved; a failed run shows it
+// as the window's run leaves it: the lines scored and the codes after them, and the summary
+// line once the run has added it.
+TEST_F(ScoringRunTest, ReportPaneWantedOnlySavedIsShownAsTheWindowsWhenTheRunFails) {
+  const struct {
+    const char* name;
+    std::string report;
+    ScoringAnswers answers;
+    const char* blocked_file;  // a folder stands in its place
+    std::string message;
+    std::string pane;
+  } cases[] = {
+      {"AtAZoneNumber",
+       "12ABC\r\n1-ABC\r\n599\r\n",
+       {"1", "QQ9XX", "15"},
+       nullptr,
+       "'1-' is not a valid integer value",
+       "12ABC" + Blanks(10) + "3" + Blanks(6) + "ABC" + Blanks(4) + "12\r\n1-ABC\r\n599\r\n"},
+      {"AtTheDetailFile",
+       WorkedExample::Report(false),
+       {"3", "QQ9XX", "12"},
+       "Ball_OSO.cbr",
+       "Cannot create file C:\\Ball_OSO.cbr",
+       WorkedExample::Detail(false)},
+      {"AtTheScoreFile",
+       WorkedExample::Report(false),
+       {"3", "a/b", "12"},
+       nullptr,
+       "Cannot create file C:\\a/b_itog.cbr  ",
+       WorkedExample::Lines(WorkedExample::AnnotatedLines()) + "a/b" +
+           WorkedExample::SummaryLine().substr(5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_);
+    if (c.blocked_file) std::filesystem::create_directories(folder_ / c.blocked_file);
+    state_.report.SetText(c.report);
+    try {
+      ScoreAnswered(state_, c.answers, results_, ZoneAndClubPanes::kOnlySaved);
+      ADD_FAILURE() << "no error";
+    } catch (const text::Error& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+    EXPECT_EQ(state_.report.Text(), c.pane);
+  }
+}
+
 }  // namespace
 }  // namespace qsotally
