@@ -12,37 +12,11 @@
 
 namespace contest {
 
-const char* const kContestUsage =
-    "Usage: qsotally-contest (--column N | --column auto) (--zone N | --zone-column N)\n"
-    "                        [--cross-check [--minutes N]] [--jobs N] [--encoding NAME]\n"
-    "                        --out DIR LOG...\n"
-    "  or:  qsotally-contest --help | --version\n"
-    "Scores every LOG of a contest, each on its own, as qsotally-batch scores a report, and\n"
-    "writes the standings of all of them into DIR as standings.csv and standings.html.\n"
-    "A LOG that is a folder stands for every file in it, in name order.\n"
-    "A Cabrillo log (START-OF-LOG: first) is scored on its QSO: lines, formatted as\n"
-    "logprep-batch formats them; any other file is taken as a formatted report. The callsign\n"
-    "is the log's CALLSIGN:, or else its file name without the extension.\n"
-    "  --column N       the column of the received reports; auto: each log's suggested column\n"
-    "  --zone N         the own zone of every log\n"
-    "  --zone-column N  each log's own zone: the first two characters of column N of its\n"
-    "                   first QSO: line (of its first line that is not empty, for a report)\n"
-    "  --cross-check    check the Cabrillo logs against each other first: each log is scored\n"
-    "                   without its contacts that are not in the other station's log or\n"
-    "                   hold a call or exchange copied wrong; writes DIR/crosscheck.csv and\n"
-    "                   a check report per log\n"
-    "  --minutes N      how far two logs' clocks may differ for one contact (0 to 1440;\n"
-    "                   default 5)\n"
-    "  --jobs N         logs scored at once (1 to 256; default: the number of cores)\n"
-    "  --encoding NAME  the encoding of every log: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"
-    "                   UTF-16LE or UTF-16BE (default: told by each log's bytes)\n"
-    "  --out DIR        created when missing; it must be empty or hold an earlier run, which\n"
-    "                   is replaced\n"
-    "Each log's four result files go into DIR/CALLSIGN/, the callsign made safe as a file\n"
-    "name. One failing log never stops the others. Exits 0 when every log scored, 1 when one\n"
-    "failed (the standings are written all the same), 2 for a wrong command line.\n";
-
 namespace {
+
+using messages::Id;
+using messages::Message;
+using program_shell::UsageError;
 
 // A whole number as a typed answer is read (text::StrToInt), kept as it was typed.
 std::string WholeNumberAnswer(const program_shell::ScannedArguments& scanned,
@@ -51,7 +25,7 @@ std::string WholeNumberAnswer(const program_shell::ScannedArguments& scanned,
   try {
     text::StrToInt(answer);
   } catch (const text::Error&) {
-    throw program_shell::UsageError(std::string(option) + " needs a whole number");
+    throw UsageError(Message::Of<Id::kNeedsAWholeNumber>(option));
   }
   return answer;
 }
@@ -60,13 +34,12 @@ std::variant<std::string, OwnZoneColumn> OwnZoneOption(
     const program_shell::ScannedArguments& scanned) {
   const bool zone = scanned.values.contains("--zone");
   const bool zone_column = scanned.values.contains("--zone-column");
-  if (zone && zone_column)
-    throw program_shell::UsageError("--zone and --zone-column exclude each other");
+  if (zone && zone_column) throw UsageError(Message::Of<Id::kZoneOptionsExcludeEachOther>());
   if (zone) return WholeNumberAnswer(scanned, "--zone");
   if (zone_column) {
     return OwnZoneColumn{text::StrToInt(WholeNumberAnswer(scanned, "--zone-column"))};
   }
-  throw program_shell::UsageError("--zone or --zone-column is missing");
+  throw UsageError(Message::Of<Id::kZoneOptionMissing>());
 }
 
 // A whole number from `least` to `most`, written in plain digits.
@@ -78,8 +51,8 @@ Number BoundedNumber(const program_shell::ScannedArguments& scanned, std::string
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (error != std::errc() || end != value.data() + value.size() || number < least ||
       number > most) {
-    throw program_shell::UsageError(std::string(option) + " needs a whole number from " +
-                                    std::to_string(least) + " to " + std::to_string(most));
+    throw UsageError(Message::Of<Id::kNeedsAWholeNumberFromTo>(option, std::to_string(least),
+                                                               std::to_string(most)));
   }
   return number;
 }
@@ -87,7 +60,7 @@ Number BoundedNumber(const program_shell::ScannedArguments& scanned, std::string
 std::optional<int> CrossCheckMinutes(const program_shell::ScannedArguments& scanned) {
   const bool minutes = scanned.values.contains("--minutes");
   if (!scanned.flags.contains("--cross-check")) {
-    if (minutes) throw program_shell::UsageError("--minutes needs --cross-check");
+    if (minutes) throw UsageError(Message::Of<Id::kMinutesNeedCrossCheck>());
     return std::nullopt;
   }
   if (!minutes) return kDefaultCrossCheckMinutes;
@@ -117,9 +90,9 @@ ContestArguments ParseContestArguments(const std::vector<std::string>& arguments
   parsed.cross_check_minutes = CrossCheckMinutes(given);
   parsed.encoding = program_shell::EncodingOption(given);
   const auto out = given.values.find("--out");
-  if (out == given.values.end()) throw program_shell::UsageError("--out is missing");
+  if (out == given.values.end()) throw UsageError(Message::Of<Id::kIsMissing>("--out"));
   parsed.out = platform::Utf8ToPath(out->second);
-  if (given.operands.empty()) throw program_shell::UsageError("no LOG given");
+  if (given.operands.empty()) throw UsageError(Message::Of<Id::kNoLogGiven>());
   for (const std::string& log : given.operands) parsed.logs.push_back(platform::Utf8ToPath(log));
   return parsed;
 }

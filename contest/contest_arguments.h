@@ -41,7 +41,4 @@ inline constexpr unsigned kMostJobs = 256;
 // Throws program_shell::UsageError.
 ContestArguments ParseContestArguments(const std::vector<std::string>& arguments, unsigned cores);
 
-// What --help prints, and a wrong command line after its problem.
-extern const char* const kContestUsage;
-
 }  // namespace contest

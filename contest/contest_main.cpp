@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,11 +15,15 @@
 #include "contest/standings_csv.h"
 #include "contest/standings_folder.h"
 #include "contest/standings_page.h"
+#include "messages/message.h"
 #include "platform/path_text.h"
 #include "program_shell/command_line.h"
 #include "text/text_file.h"
 
 namespace {
+
+using messages::Id;
+using messages::Message;
 
 // The logs' own files reach the disk before the standings that name them, so that standings
 // on disk never list a file that a crash could still lose.
@@ -39,13 +44,13 @@ void WriteStandings(const std::filesystem::path& out, const std::vector<contest:
 }
 
 // Scores every log and writes the standings; 0 when every log scored, 1 when one failed.
-int RunContest(const contest::ContestArguments& arguments) {
+int RunContest(const contest::ContestArguments& arguments, messages::Language language) {
   const auto start = std::chrono::steady_clock::now();
   const std::vector<std::filesystem::path> files = contest::LogFilesOf(arguments.logs);
-  if (files.empty()) throw program_shell::UsageError("the LOG folders hold no file");
+  if (files.empty()) throw program_shell::UsageError(Message::Of<Id::kLogFoldersHoldNoFile>());
   const std::vector<std::string> taken = contest::PrepareStandingsFolder(arguments.out);
 
-  contest::ProgressBar progress(stderr, files.size());
+  contest::ProgressBar progress(stderr, files.size(), language);
   const bool cross_checked = arguments.cross_check_minutes.has_value();
   std::vector<contest::ContestLog> logs =
       cross_checked ? contest::ScoreCheckedContest(files, arguments, taken, progress)
@@ -56,17 +61,23 @@ int RunContest(const contest::ContestArguments& arguments) {
   const auto failed = static_cast<std::size_t>(std::count_if(
       logs.begin(), logs.end(), [](const auto& log) { return !log.scored.has_value(); }));
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-  std::printf("logs scored: %zu, failed: %zu, seconds: %.2f\n", logs.size() - failed, failed,
-              seconds.count());
+  char seconds_text[32];
+  std::snprintf(seconds_text, sizeof seconds_text, "%.2f", seconds.count());
+  std::cout << Message::Of<Id::kContestDone>(std::to_string(logs.size() - failed),
+                                             std::to_string(failed), seconds_text)
+                   .In(language)
+            << '\n';
   return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return program_shell::RunCommandLineTool("qsotally-contest", contest::kContestUsage, argc, argv,
-                                           [](const std::vector<std::string>& arguments) {
-                                             return RunContest(contest::ParseContestArguments(
-                                                 arguments, std::thread::hardware_concurrency()));
-                                           });
+  return program_shell::RunCommandLineTool(
+      "qsotally-contest", Message::Of<Id::kQsotallyContestUsage>(), argc, argv,
+      [](const std::vector<std::string>& arguments, messages::Language language) {
+        return RunContest(
+            contest::ParseContestArguments(arguments, std::thread::hardware_concurrency()),
+            language);
+      });
 }

@@ -34,8 +34,7 @@ std::string OwnZoneAnswer(const PreparedReport& report,
   try {
     text::StrToInt(answer);
   } catch (const text::Error& error) {
-    throw qsotally::ReportLineError(error.what(), report.first_line_number,
-                                    report.first_line_number);
+    throw qsotally::ReportLineError(error, report.first_line_number, report.first_line_number);
   }
   return answer;
 }

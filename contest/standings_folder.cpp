@@ -12,13 +12,17 @@
 namespace contest {
 namespace {
 
+using messages::Id;
+using messages::Message;
+
 std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
   std::error_code error;
   const std::vector<std::filesystem::path> entries =
       platform::NativeFileSystem().ListFolder(dir, error);
-  if (error)
-    throw text::Error("cannot read the folder " + platform::PathToUtf8(dir) + ": " +
-                      error.message());
+  if (error) {
+    throw text::Error(
+        Message::Of<Id::kCannotReadFolder>(platform::PathToUtf8(dir), error.message()));
+  }
   std::vector<std::string> names;
   for (const std::filesystem::path& entry : entries) names.push_back(platform::PathToUtf8(entry));
   return names;
@@ -49,8 +53,9 @@ bool IsEntryName(const std::string& name) {
 void Remove(const std::filesystem::path& entry) {
   std::error_code error;
   std::filesystem::remove_all(entry, error);
-  if (error)
-    throw text::Error("cannot remove " + platform::PathToUtf8(entry) + ": " + error.message());
+  if (error) {
+    throw text::Error(Message::Of<Id::kCannotRemove>(platform::PathToUtf8(entry), error.message()));
+  }
 }
 
 void RemoveEarlierRun(const std::filesystem::path& dir, const std::vector<std::string>& folders) {
@@ -75,19 +80,19 @@ std::vector<std::string> PrepareStandingsFolder(const std::filesystem::path& dir
   if (!std::filesystem::exists(dir, error)) {
     std::filesystem::create_directories(dir, error);
     if (error) {
-      throw text::Error("cannot create the folder " + platform::PathToUtf8(dir) + ": " +
-                        error.message());
+      throw text::Error(
+          Message::Of<Id::kCannotCreateFolder>(platform::PathToUtf8(dir), error.message()));
     }
   }
   if (!std::filesystem::is_directory(dir, error)) {
-    throw program_shell::UsageError("--out " + platform::PathToUtf8(dir) + " is not a folder");
+    throw program_shell::UsageError(Message::Of<Id::kOutIsNoFolder>(platform::PathToUtf8(dir)));
   }
   std::vector<std::string> names = NamesIn(dir);
   if (!names.empty()) {
     const std::optional<std::vector<std::string>> folders = EarlierRunFolders(dir);
     if (!folders) {
-      throw program_shell::UsageError("--out " + platform::PathToUtf8(dir) +
-                                      " is not empty and holds no standings.csv of an earlier run");
+      throw program_shell::UsageError(
+          Message::Of<Id::kOutHoldsNoEarlierRun>(platform::PathToUtf8(dir)));
     }
     RemoveEarlierRun(dir, *folders);
     names = NamesIn(dir);

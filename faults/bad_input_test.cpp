@@ -289,7 +289,7 @@ TEST(BadReports, QsotallyBatchStopsOnABadAnswerWithTheMessageAndNoFile) {
   const ScratchFolder scratch;
   WriteBytes(scratch / "report.txt", WorkedExample::Report());
   const ProgramResult result = RunCommand(
-      Quoted(QSOTALLY_BATCH) + " --column '3 ' --call QQ9XX --zone 12 --out " +
+      Quoted(QSOTALLY_BATCH) + " --language en --column '3 ' --call QQ9XX --zone 12 --out " +
       Quoted((scratch / "out").string()) + " " + Quoted((scratch / "report.txt").string()));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "'3 ' is not a valid integer value.\n");

@@ -123,10 +123,10 @@ TEST(QsotallyBatchFaults, ExitOneWithTheMessageAndNoFileLosesAByte) {
     SCOPED_TRACE(fault.name);
     const ScratchFolder scratch;
     fault.prepare(scratch);
-    const ProgramResult result =
-        RunCommand(Prefix(fault.start) + Quoted(QSOTALLY_BATCH) + " --column 3 --call QQ9XX" +
-                   " --zone 12 --out " + Quoted((scratch / fault.output).string()) + " " +
-                   Quoted((scratch / fault.input).string()));
+    const ProgramResult result = RunCommand(
+        Prefix(fault.start) + Quoted(QSOTALLY_BATCH) +
+        " --language en --column 3 --call QQ9XX --zone 12 --out " +
+        Quoted((scratch / fault.output).string()) + " " + Quoted((scratch / fault.input).string()));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, WithPath(fault.error, scratch / fault.input));
     EXPECT_EQ(result.out, "");
@@ -176,8 +176,9 @@ TEST(LogprepBatchFaults, ExitOneWithTheMessageAndTheOutputLosesNoByte) {
     const fs::path output = scratch / fault.output;
     const bool had_output = fs::is_regular_file(output);
     const auto names = NamesIn(scratch.path());
-    const ProgramResult result = RunCommand(Prefix(fault.start) + Quoted(LOGPREP_BATCH) + " " +
-                                            Quoted(input.string()) + " " + Quoted(output.string()));
+    const ProgramResult result =
+        RunCommand(Prefix(fault.start) + Quoted(LOGPREP_BATCH) + " --language en " +
+                   Quoted(input.string()) + " " + Quoted(output.string()));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, WithPath(fault.error, fault.names_output ? output : input));
     if (had_output) {

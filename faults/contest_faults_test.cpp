@@ -48,7 +48,7 @@ TEST(ContestFaults, EachFailingLogHasItsRowAndTheOthersScore) {
   fs::create_directory(scratch / "out");
   fs::permissions(scratch / "out", fs::perms::all);
   std::string command = "trap '' XFSZ; ulimit -f 16; exec " + AsAnOrdinaryUser();
-  command += Quoted(QSOTALLY_CONTEST) + " --column 3 --zone 12 --jobs 3 --out " +
+  command += Quoted(QSOTALLY_CONTEST) + " --language en --column 3 --zone 12 --jobs 3 --out " +
              Quoted((scratch / "out").string());
   for (const char* name : {"QQ1.txt", "missing.txt", "unreadable.txt", "big.txt", "long.txt",
                            "large.txt", "QQ2.txt"}) {
@@ -98,9 +98,10 @@ TEST(ContestFaults, AnUnreadableEarlierStandingsCsvStopsTheRunAndLeavesDirAsItWa
   fs::permissions(out / "QQ1", fs::perms::all);
   const FolderSnapshot before = SnapshotOf(out);
 
-  const ProgramResult result = RunCommand("exec " + AsAnOrdinaryUser() + Quoted(QSOTALLY_CONTEST) +
-                                          " --column 3 --zone 12 --out " + Quoted(out.string()) +
-                                          " " + Quoted((scratch / "QQ1.txt").string()));
+  const ProgramResult result =
+      RunCommand("exec " + AsAnOrdinaryUser() + Quoted(QSOTALLY_CONTEST) +
+                 " --language en --column 3 --zone 12 --out " + Quoted(out.string()) + " " +
+                 Quoted((scratch / "QQ1.txt").string()));
 
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Cannot open file " + (out / "standings.csv").string() + ".\n");

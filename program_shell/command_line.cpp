@@ -5,11 +5,15 @@
 
 #include "platform/console.h"
 #include "program_shell/conventions.h"
+#include "program_shell/language.h"
 #include "program_shell/version.h"
 #include "text/cp1251.h"
 #include "text/errors.h"
 
 namespace program_shell {
+
+using messages::Id;
+using messages::Message;
 
 std::optional<std::string> HelpOrVersion(const std::vector<std::string>& arguments,
                                          std::string_view program, std::string_view usage) {
@@ -37,15 +41,17 @@ ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
       continue;
     }
     if (std::find(flag_options.begin(), flag_options.end(), argument) != flag_options.end()) {
-      if (!scanned.flags.insert(argument).second) throw UsageError(argument + " given twice");
+      if (!scanned.flags.insert(argument).second) {
+        throw UsageError(Message::Of<Id::kGivenTwice>(argument));
+      }
       continue;
     }
     if (std::find(value_options.begin(), value_options.end(), argument) == value_options.end()) {
-      throw UsageError("unknown option " + argument);
+      throw UsageError(Message::Of<Id::kUnknownOption>(argument));
     }
-    if (i + 1 == arguments.size()) throw UsageError(argument + " needs a value");
+    if (i + 1 == arguments.size()) throw UsageError(Message::Of<Id::kNeedsAValue>(argument));
     if (!scanned.values.emplace(argument, arguments[++i]).second) {
-      throw UsageError(argument + " given twice");
+      throw UsageError(Message::Of<Id::kGivenTwice>(argument));
     }
   }
   return scanned;
@@ -53,7 +59,7 @@ ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
 
 std::string RequiredAnswer(const ScannedArguments& scanned, std::string_view option) {
   const auto value = scanned.values.find(option);
-  if (value == scanned.values.end()) throw UsageError(std::string(option) + " is missing");
+  if (value == scanned.values.end()) throw UsageError(Message::Of<Id::kIsMissing>(option));
   return text::Utf8ToCp1251(value->second);
 }
 
@@ -62,16 +68,14 @@ std::optional<text::Encoding> EncodingOption(const ScannedArguments& scanned) {
   if (name == scanned.values.end()) return std::nullopt;
   const std::optional<text::Encoding> encoding = text::EncodingNamed(name->second);
   if (!encoding) {
-    throw UsageError("unknown encoding " + name->second + "; the names are " +
-                     text::EncodingNames());
+    throw UsageError(Message::Of<Id::kUnknownEncoding>(name->second, text::EncodingNames()));
   }
   return encoding;
 }
 
-bool AnsweredHelpOrVersion(std::string_view program, std::string_view usage, int argc,
-                           char** argv) {
+bool AnsweredHelpOrVersion(std::string_view program, const Message& usage, int argc, char** argv) {
   const std::optional<std::string> answer =
-      HelpOrVersion(platform::Utf8Arguments(argc, argv), program, usage);
+      HelpOrVersion(platform::Utf8Arguments(argc, argv), program, usage.In(UserLanguage()));
   if (!answer) return false;
   platform::UseStartingConsoleForOutput();
   platform::UseUtf8Output();
@@ -79,21 +83,24 @@ bool AnsweredHelpOrVersion(std::string_view program, std::string_view usage, int
   return true;
 }
 
-int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,
-                       const std::function<int(const std::vector<std::string>&)>& body) {
+int RunCommandLineTool(std::string_view program, const Message& usage, int argc, char** argv,
+                       const ToolBody& body) {
   platform::UseUtf8Output();
-  const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
-  if (const std::optional<std::string> answer = HelpOrVersion(arguments, program, usage)) {
-    std::cout << *answer;
-    return 0;
-  }
+  std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
+  // A wrong --language is told in the user's language.
+  messages::Language language = UserLanguage();
   try {
-    return body(arguments);
+    language = TakeLanguageOption(arguments, language);
+    if (const auto answer = HelpOrVersion(arguments, program, usage.In(language))) {
+      std::cout << *answer;
+      return 0;
+    }
+    return body(arguments, language);
   } catch (const UsageError& error) {
-    std::cerr << program << ": " << error.what() << '\n' << usage;
+    std::cerr << program << ": " << error.message().In(language) << '\n' << usage.In(language);
     return 2;
   } catch (const text::Error& error) {
-    std::cerr << WithFullStop(error.what()) << '\n';
+    std::cerr << WithFullStop(error.message().In(language)) << '\n';
     return 1;
   }
 }

@@ -8,19 +8,19 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "messages/message.h"
 #include "text/encoding.h"
 
 namespace program_shell {
 
-// A command line that does not say what to do; what() tells what is wrong.
-class UsageError : public std::runtime_error {
+// A command line that does not say what to do; its message tells what is wrong.
+class UsageError : public messages::MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using messages::MessageError::MessageError;
 };
 
 // The answer to the first --help or --version among `arguments` (UTF-8, without the
@@ -54,17 +54,24 @@ std::string RequiredAnswer(const ScannedArguments& scanned, std::string_view opt
 std::optional<text::Encoding> EncodingOption(const ScannedArguments& scanned);
 
 // The start of a window program's main, before any window: answers --help or --version as
-// HelpOrVersion does, on the standard output or, when that goes nowhere, on the console the
-// program was started from, and gives true then.
-bool AnsweredHelpOrVersion(std::string_view program, std::string_view usage, int argc, char** argv);
+// HelpOrVersion does, the usage in the user's language, on the standard output or, when that
+// goes nowhere, on the console the program was started from, and gives true then.
+bool AnsweredHelpOrVersion(std::string_view program, const messages::Message& usage, int argc,
+                           char** argv);
 
-// The main of a command-line tool. Answers --help and --version, and otherwise gives the
-// status that `body` gives for the arguments. A UsageError from `body` prints
-// "<program>: <problem>" and the usage to standard error and gives 2; a text::Error prints its
-// message with the error box's full stop to standard error and gives 1.
+// What a command-line tool does with its arguments (--language taken out) in the language
+// chosen; it gives the tool's exit status.
+using ToolBody =
+    std::function<int(const std::vector<std::string>& arguments, messages::Language language)>;
+
+// The main of a command-line tool. Takes --language out of the arguments (LanguageOption),
+// answers --help and --version, and otherwise gives the status that `body` gives. A
+// UsageError prints "<program>: <problem>" and the usage to standard error and gives 2; a
+// text::Error prints its message with the error box's full stop to standard error and gives 1;
+// both in the language chosen.
 // The arguments reach `body` in UTF-8, and what the tool writes goes out as UTF-8 bytes, on
-// every system (text/console.h).
-int RunCommandLineTool(std::string_view program, std::string_view usage, int argc, char** argv,
-                       const std::function<int(const std::vector<std::string>&)>& body);
+// every system (platform/console.h).
+int RunCommandLineTool(std::string_view program, const messages::Message& usage, int argc,
+                       char** argv, const ToolBody& body);
 
 }  // namespace program_shell

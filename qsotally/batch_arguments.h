@@ -23,7 +23,4 @@ struct BatchArguments {
 // `arguments` excludes the program name and are UTF-8. Throws program_shell::UsageError.
 BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments);
 
-// What --help prints, and a wrong command line after its problem.
-extern const char* const kBatchUsage;
-
 }  // namespace qsotally

@@ -144,7 +144,7 @@ std::int64_t ScoreLines(CodedReport& report, CodedPane& zones, CodedPane& clubs,
       zones.AppendLine(entry(classification.zone), line_break_follows);
       clubs.AppendLine(entry(classification.club), line_break_follows);
     });
-    throw ReportLineError(error.what(), scored + 1, scored + 1);
+    throw ReportLineError(error, scored + 1, scored + 1);
   }
   return total_points;
 }

@@ -87,7 +87,7 @@ std::string ColumnAnswer(const text::LineDocument& report,
 std::string ColumnAnswer(const ColumnVotes& votes, const std::optional<std::string>& given) {
   if (given) return *given;
   const std::optional<std::int32_t> suggested = votes.Suggested();
-  if (!suggested) throw text::Error("No column of the received exchange can be suggested.");
+  if (!suggested) throw text::Error(messages::Message::Of<messages::Id::kNoColumnSuggested>());
   return text::IntToStr(*suggested);
 }
 

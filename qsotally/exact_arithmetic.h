@@ -11,13 +11,15 @@ namespace qsotally {
 
 inline std::int64_t AddExact(std::int64_t a, std::int64_t b) {
   std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) throw text::Error("Integer overflow");
+  if (__builtin_add_overflow(a, b, &sum))
+    throw text::Error(messages::Message::Of<messages::Id::kIntegerOverflow>());
   return sum;
 }
 
 inline std::int64_t MultiplyExact(std::int64_t a, std::int64_t b) {
   std::int64_t product = 0;
-  if (__builtin_mul_overflow(a, b, &product)) throw text::Error("Integer overflow");
+  if (__builtin_mul_overflow(a, b, &product))
+    throw text::Error(messages::Message::Of<messages::Id::kIntegerOverflow>());
   return product;
 }
 

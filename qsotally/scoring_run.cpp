@@ -179,8 +179,7 @@ ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
   } catch (const ReportLineError& error) {
     // Only the scoring of the lines stops at a line, which the removal has moved up.
     show_panes();
-    throw ReportLineError(error.what(), error.pane_line,
-                          LineBeforeRemoval(line_kept, error.pane_line));
+    throw ReportLineError(error, error.pane_line, LineBeforeRemoval(line_kept, error.pane_line));
   } catch (...) {
     show_panes();
     throw;

@@ -57,7 +57,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 std::int32_t StrToInt(std::string_view text) {
   if (const auto value = ParseInteger(text)) return *value;
-  throw Error("'" + Cp1251ToUtf8(text) + "' is not a valid integer value");
+  throw Error(messages::Message::Of<messages::Id::kNotAValidInteger>(Cp1251ToUtf8(text)));
 }
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }

@@ -1,26 +1,31 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
+
+#include "messages/message.h"
 
 namespace text {
 
-// A failure that ends the current operator action; what() is the message for the error box,
-// in UTF-8, without the box's full stop.
-class Error : public std::runtime_error {
+// A failure that ends the current operator action. what() is the message for the error box,
+// in English and UTF-8, without the box's full stop; the command-line tools show message() in
+// their user's language.
+class Error : public messages::MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using messages::MessageError::MessageError;
 };
 
 // The file errors, one wording wherever they arise; `name` is shown as given (UTF-8).
 inline Error OpenError(std::string_view name) {
-  return Error("Cannot open file " + std::string(name));
+  return Error(messages::Message::Of<messages::Id::kCannotOpenFile>(name));
 }
 inline Error CreateError(std::string_view name) {
-  return Error("Cannot create file " + std::string(name));
+  return Error(messages::Message::Of<messages::Id::kCannotCreateFile>(name));
 }
-inline Error WriteError() { return Error("Stream write error"); }
-inline Error CapacityError() { return Error("Text exceeds memo capacity"); }
+inline Error WriteError() {
+  return Error(messages::Message::Of<messages::Id::kStreamWriteError>());
+}
+inline Error CapacityError() {
+  return Error(messages::Message::Of<messages::Id::kTextExceedsCapacity>());
+}
 
 }  // namespace text

@@ -35,8 +35,10 @@ std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
 
 class ContestProgramTest : public ::testing::Test {
  protected:
-  // Runs qsotally-contest in the test data folder, so that "contest" names the fixture logs.
-  test_support::ProgramResult Contest(const Arguments& arguments) {
+  // Runs qsotally-contest in the test data folder, so that "contest" names the fixture logs;
+  // in English, whatever the machine's language.
+  test_support::ProgramResult Contest(Arguments arguments) {
+    arguments.insert(arguments.begin(), {"--language", "en"});
     return test_support::RunCommand("umask 022 && cd " + test_support::Quoted(kTestdata.string()) +
                                     " && " +
                                     test_support::CommandLine(QSOTALLY_CONTEST, arguments));
@@ -200,13 +202,15 @@ TEST_F(ContestProgramTest, RefusesAWrongCommandLineAndWritesNothing) {
     Arguments arguments;
     const char* problem;
   } cases[] = {
-      {"no log", {"--column", "3", "--zone", "1", "--out", "out"}, "no LOG given"},
+      {"no log",
+       {"--language", "en", "--column", "3", "--zone", "1", "--out", "out"},
+       "no LOG given"},
       {"an empty folder",
-       {"--column", "3", "--zone", "1", "--out", "out", "empty"},
+       {"--language", "en", "--column", "3", "--zone", "1", "--out", "out", "empty"},
        "the LOG folders hold no file"},
-      {"no out", {"--column", "3", "--zone", "1", "log"}, "--out is missing"},
+      {"no out", {"--language", "en", "--column", "3", "--zone", "1", "log"}, "--out is missing"},
       {"jobs 0",
-       {"--column", "3", "--zone", "1", "--jobs", "0", "--out", "out", "log"},
+       {"--language", "en", "--column", "3", "--zone", "1", "--jobs", "0", "--out", "out", "log"},
        "--jobs needs a whole number from 1 to 256"},
   };
   for (const auto& c : cases) {
@@ -274,8 +278,8 @@ TEST_F(ContestProgramTest, ShowsAProgressBarOnATerminalOnly) {
   const test_support::ProgramResult result = test_support::RunCommand(
       "cd " + test_support::Quoted(kTestdata.string()) + " && script -qec " +
       test_support::Quoted(test_support::CommandLine(
-          QSOTALLY_CONTEST,
-          {"--column", "auto", "--zone-column", "8", "--out", out.string(), "contest"})) +
+          QSOTALLY_CONTEST, {"--language", "en", "--column", "auto", "--zone-column", "8", "--out",
+                             out.string(), "contest"})) +
       " /dev/null");
   EXPECT_NE(result.out.find("\r[####################] 8/8 logs"), std::string::npos) << result.out;
 }

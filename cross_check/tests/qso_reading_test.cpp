@@ -47,7 +47,8 @@ TEST(QsoReading, SplitsTheWordsAfterTheFifthIntoASentAndAReceivedHalf) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.after_fifth);
-    const QsoReading reading = ReadQsoLine(kFirstFive + c.after_fifth);
+    const std::string line = kFirstFive + c.after_fifth;  // the reading's texts lie within it
+    const QsoReading reading = ReadQsoLine(line);
     EXPECT_EQ(reading.sent_exchange, c.sent_exchange);
     EXPECT_EQ(reading.worked, c.worked);
     EXPECT_EQ(reading.received_exchange, c.received_exchange);
@@ -90,8 +91,9 @@ TEST(QsoReading, ChecksOnlyARealCalendarDayAndTime) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.date + " " + c.time);
-    const QsoReading reading =
-        ReadQsoLine("QSO: 14025 CW " + c.date + " " + c.time + " RA3ABC 599 16 UA9QCB 599 17");
+    const std::string line =
+        "QSO: 14025 CW " + c.date + " " + c.time + " RA3ABC 599 16 UA9QCB 599 17";
+    const QsoReading reading = ReadQsoLine(line);
     EXPECT_EQ(reading.checkable, c.real);
     EXPECT_EQ(reading.band, c.real ? "20m" : "");
     EXPECT_EQ(reading.mode, c.real ? "CW" : "");

@@ -67,15 +67,17 @@ TEST(Form, AFailureIsShownInTheErrorBoxAfterTheWindowCaughtUp) {
     std::function<void()> fail;
     QString shown;
   } cases[] = {
-      {"a file error", [] { throw text::Error("Cannot open file /no/such.txt"); },
+      {"a file error", [] { throw text::OpenError("/no/such.txt"); },
        "Cannot open file /no/such.txt."},
       {"a conversion error with Cyrillic",
-       [] { throw text::Error("'Ж' is not a valid integer value"); },
+       [] { throw text::Error(messages::Message::Of<messages::Id::kNotAValidInteger>("Ж")); },
        QString::fromUtf8("'Ж' is not a valid integer value.")},
       {"a name ending in blanks gets no full stop",
-       [] { throw text::Error("Cannot create file C:\\_itog.cbr  "); },
-       "Cannot create file C:\\_itog.cbr  "},
-      {"markup stays text", [] { throw text::Error("'<b>1</b>' is not a valid integer value"); },
+       [] { throw text::CreateError("C:\\_itog.cbr  "); }, "Cannot create file C:\\_itog.cbr  "},
+      {"markup stays text",
+       [] {
+         throw text::Error(messages::Message::Of<messages::Id::kNotAValidInteger>("<b>1</b>"));
+       },
        "'<b>1</b>' is not a valid integer value."},
       {"any standard exception", [] { throw std::runtime_error("out of memory"); },
        "out of memory."},

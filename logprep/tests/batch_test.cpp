@@ -22,7 +22,9 @@ using Arguments = std::vector<std::string>;
 
 class BatchTest : public testing::Test {
  protected:
-  static ProgramResult Run(const Arguments& arguments) {
+  // In English, whatever the machine's language.
+  static ProgramResult Run(Arguments arguments) {
+    arguments.insert(arguments.begin(), {"--language", "en"});
     return test_support::RunProgram(LOGPREP_BATCH, arguments);
   }
 
@@ -117,12 +119,14 @@ TEST_F(BatchTest, AnswersUsageErrorsWithStatusTwoAndHelpWithZero) {
   for (const Arguments& wrong : {Arguments{}, Arguments{"a", "b", "c"}}) {
     const ProgramResult result = Run(wrong);
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("Usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
+    EXPECT_NE(result.err.find("Usage: logprep-batch [--encoding NAME] [--language ru|en] IN OUT"),
+              std::string::npos);
   }
 
   const ProgramResult help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Usage: logprep-batch [--encoding NAME] IN OUT"), std::string::npos);
+  EXPECT_NE(help.out.find("Usage: logprep-batch [--encoding NAME] [--language ru|en] IN OUT"),
+            std::string::npos);
   EXPECT_EQ(help.err, "");
 }
 

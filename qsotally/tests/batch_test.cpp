@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/message.h"
 #include "platform/path_text.h"
 #include "program_shell/command_line.h"
 #include "qsotally/batch_arguments.h"
@@ -65,10 +66,11 @@ TEST(BatchArguments, RefusesIncompleteOrUnknownCommandLines) {
 
 using Outcome = test_support::ProgramResult;
 
-// Runs qsotally-batch in `folder`.
+// Runs qsotally-batch in `folder`, in English whatever the machine's language.
 class BatchProgramTest : public ::testing::Test {
  protected:
-  static Outcome RunBatch(const std::filesystem::path& folder, const Arguments& arguments) {
+  static Outcome RunBatch(const std::filesystem::path& folder, Arguments arguments) {
+    arguments.insert(arguments.begin(), {"--language", "en"});
     return test_support::RunProgram(QSOTALLY_BATCH, arguments, folder);
   }
 
@@ -257,7 +259,8 @@ TEST_F(BatchProgramTest, WrongCommandLineExitsWithTwoAndHelpExplains) {
 
   const Outcome help = RunBatch(scratch_.path(), {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, kBatchUsage);
+  EXPECT_EQ(help.out, messages::Message::Of<messages::Id::kQsotallyBatchUsage>().In(
+                          messages::Language::kEnglish));
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(NamesIn(scratch_.path()), std::vector<std::string>{});
 }
