@@ -183,9 +183,10 @@ class CorpusCheck {
     const fs::path out = Folder(folder_name);
     const std::string column = answers.column ? std::to_string(*answers.column) : "auto";
     BatchRun run;
+    // In English, as the plain run words its messages, whatever the machine's language.
     run.result = test_support::RunProgram(
-        kQsotallyBatch, {"--column", column, "--call", Utf8(log.callsign), "--zone",
-                         Utf8(answers.own_zone), "--out", out.string(), report.string()});
+        kQsotallyBatch, {"--language", "en", "--column", column, "--call", Utf8(log.callsign),
+                         "--zone", Utf8(answers.own_zone), "--out", out.string(), report.string()});
     if (run.result.status < 0) findings_.Difference(log.name, "qsotally-batch crashed");
     run.files = test_support::FilesIn(out);
     return run;
