@@ -26,7 +26,7 @@ constexpr std::size_t kLongestAnnotation =
 // Copies a part to `at` and gives where it ends. The parts of a line are a few bytes long: such a
 // part is copied as two words that overlap, read and written without the call that a copy of a
 // size known only now costs, which would be most of the work.
-char* Put(char* at, std::string_view part) {
+inline char* Put(char* at, std::string_view part) {
   const char* from = part.data();
   const std::size_t size = part.size();
   if (size > 16) return std::copy(part.begin(), part.end(), at);

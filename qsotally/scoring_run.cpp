@@ -107,14 +107,55 @@ std::string ResultFileName(std::string_view callsign, std::string_view ending) {
   return name;
 }
 
+// The report pane of a run: held coded until saved, or, in a run whose panes are shown, shown as
+// soon as its lines are scored and saved from there, so that its text is made once rather than
+// for each file.
+class ReportPane {
+ public:
+  ReportPane(text::LineDocument& pane, const CodedPane& zones, const CodedPane& clubs)
+      : pane_(pane), coded_(pane, zones, clubs) {}
+
+  // The coded report, until the pane is shown.
+  CodedReport& Coded() { return coded_; }
+
+  // Puts the report's text in the pane, once.
+  void Show() {
+    if (shown_) return;
+    pane_.AdoptText(coded_.Text());
+    shown_ = true;
+  }
+
+  void AppendLine(std::string_view line) {
+    if (shown_) {
+      pane_.AppendLine(line);
+    } else {
+      coded_.AppendLine(line);
+    }
+  }
+
+  void Save(const ResultFolder& results, std::string_view name_as_built) const {
+    if (shown_) {
+      results.Save(pane_, name_as_built);
+    } else {
+      results.Save(coded_, name_as_built);
+    }
+  }
+
+ private:
+  text::LineDocument& pane_;
+  CodedReport coded_;  // its codes are the pane's until it is shown
+  bool shown_ = false;
+};
+
 // What follows the column extraction: the report annotated, the zone and club panes filled and
 // reduced to their first occurrences, the totals shown and the four result files written.
 ScoreTotals ScoreAndSave(CalculatorState& state, const ScoringAnswers& answers,
-                         std::int32_t own_zone, const ResultFolder& results, CodedReport& report,
-                         CodedPane& zones, CodedPane& clubs) {
+                         std::int32_t own_zone, const ResultFolder& results, ZoneAndClubPanes panes,
+                         ReportPane& report, CodedPane& zones, CodedPane& clubs) {
   ScoreTotals totals;
-  totals.total_points = ScoreLines(report, zones, clubs, own_zone);
-  results.Save(report, kDetailFile);
+  totals.total_points = ScoreLines(report.Coded(), zones, clubs, own_zone);
+  if (panes == ZoneAndClubPanes::kShown) report.Show();
+  report.Save(results, kDetailFile);
   state.total_points = text::IntToStr(totals.total_points);
 
   BlankOutDuplicates(zones);
@@ -127,7 +168,7 @@ ScoreTotals ScoreAndSave(CalculatorState& state, const ScoringAnswers& answers,
   state.total_score = text::IntToStr(totals.total_score);
 
   report.AppendLine(SummaryLine(answers.callsign, totals));
-  results.Save(report, ResultFileName(answers.callsign, "_itog.cbr  "));
+  report.Save(results, ResultFileName(answers.callsign, "_itog.cbr  "));
   results.Save(zones, ResultFileName(answers.callsign, "_zone.cbr  "));
   results.Save(clubs, ResultFileName(answers.callsign, "_club.cbr  "));
   return totals;
@@ -165,15 +206,15 @@ ScoreTotals ScoreAnswered(CalculatorState& state, const ScoringAnswers& answers,
   // they are wanted only saved.
   CodedPane zones;
   CodedPane clubs;
-  CodedReport report(state.report, zones, clubs);
+  ReportPane report(state.report, zones, clubs);
   const auto show_panes = [&] {
-    state.report.AdoptText(report.Text());
+    report.Show();
     state.zones.AdoptText(zones.Text());
     state.clubs.AdoptText(clubs.Text());
   };
   try {
     const ScoreTotals totals =
-        ScoreAndSave(state, answers, own_zone, results, report, zones, clubs);
+        ScoreAndSave(state, answers, own_zone, results, panes, report, zones, clubs);
     if (panes == ZoneAndClubPanes::kShown) show_panes();
     return totals;
   } catch (const ReportLineError& error) {
