@@ -242,7 +242,9 @@ class Run {
 
 }  // namespace
 
+// A text put into a document is taken only up to its first byte 0.
 PlainLineDocument::PlainLineDocument(std::string_view text) : pieces_(1) {
+  text = text.substr(0, text.find('\0'));
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (text.substr(at, 2) == "\r\n") {
       pieces_.emplace_back();
@@ -274,7 +276,8 @@ std::string PlainLineDocument::Line(int i) const {
 
 // The line breaks before and after the line stay where they are.
 void PlainLineDocument::ReplaceLine(int i, std::string_view line) {
-  if (i >= 0 && i < LineCount()) pieces_[static_cast<std::size_t>(i)] = line;
+  if (i >= 0 && i < LineCount())
+    pieces_[static_cast<std::size_t>(i)] = line.substr(0, line.find('\0'));
 }
 
 // The line goes with the line break after it; a last line without one leaves the line break
@@ -292,7 +295,7 @@ void PlainLineDocument::DeleteLine(int i) {
 // A line break first, unless the text is empty or ends with one.
 void PlainLineDocument::AppendLine(std::string_view line) {
   if (!pieces_.back().empty()) pieces_.emplace_back();
-  pieces_.back() += line;
+  pieces_.back() += line.substr(0, line.find('\0'));
 }
 
 PlainRunResult PlainScoringRun(const PlainRunInput& input) { return Run(input).Result(); }
