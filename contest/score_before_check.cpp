@@ -20,27 +20,17 @@ class DistinctValues {
   explicit DistinctValues(bool (*counts)(std::string_view)) : counts_(counts) {}
 
   void Add(std::string_view value) {
-    const std::uint32_t number = texts_.Number(value);
-    if (number < distinct_) return;  // numbers are handed out in order, from 0
-    ++distinct_;
-    counted_ += counts_(value) ? 1 : 0;
+    const std::size_t distinct = texts_.size();
+    texts_.Number(value);
+    if (texts_.size() > distinct) counted_ += counts_(value) ? 1 : 0;
   }
   std::int64_t Counted() const { return counted_; }
 
  private:
   bool (*counts_)(std::string_view);
   qsotally::DistinctTexts texts_;
-  std::uint32_t distinct_ = 0;
   std::int64_t counted_ = 0;
 };
-
-bool SortsAfterBlank(std::string_view value, std::size_t position) {
-  return position < value.size() && static_cast<unsigned char>(value[position]) > ' ';
-}
-bool CountsAsZone(std::string_view zone) { return SortsAfterBlank(zone, 0); }
-bool CountsAsClub(std::string_view club) {
-  return SortsAfterBlank(club, 0) && SortsAfterBlank(club, 1);
-}
 
 }  // namespace
 
@@ -50,8 +40,8 @@ qsotally::ScoreTotals ScoreBeforeCheck(std::string_view report,
   const std::int32_t own_zone = text::StrToInt(answers.own_zone);
   qsotally::ScoreTotals totals;
   qsotally::Classification classification;
-  DistinctValues zones(CountsAsZone);
-  DistinctValues clubs(CountsAsClub);
+  DistinctValues zones(qsotally::CountsAsZone);
+  DistinctValues clubs(qsotally::CountsAsClub);
   text::WalkLines(report, [&](std::string_view line, bool) {
     const std::string_view code =
         qsotally::FieldOf(line, ' ', column).substr(0, qsotally::kCodeLength);

@@ -82,6 +82,8 @@ struct CorpusLog {
   bool cabrillo = false;
   std::string callsign;  // the header's, or else the file's name without its extension
   fs::path formatted;    // logprep-batch's output
+  std::string formatted_bytes;
+  std::string formatted_text;  // as every tool reads it
 };
 
 std::string Utf8(const std::string& cp1251) { return text::Cp1251ToUtf8(cp1251); }
@@ -169,6 +171,8 @@ class CorpusCheck {
       findings_.not_scored.push_back(log.name + ": " + formatting.err);
       return std::nullopt;
     }
+    log.formatted_bytes = test_support::ReadBytes(log.formatted);
+    log.formatted_text = test_support::LoadedLiterally(log.formatted_bytes);
     return log;
   }
 
@@ -192,19 +196,9 @@ class CorpusCheck {
     return run;
   }
 
-  // The plain run's files by their names on disk, UTF-8.
-  static Files PlainFiles(const test_support::PlainRunResult& plain, bool made_safe) {
-    Files files;
-    for (const auto& [name, bytes] : plain.files) {
-      files[Utf8(*test_support::PlainResultFileName(name, made_safe))] = bytes;
-    }
-    return files;
-  }
-
   void ScoreThreeWays(const CorpusLog& log) {
-    const std::string formatted = test_support::ReadBytes(log.formatted);
     // Few real logs hold a zone number in column 8, so these runs take one that converts.
-    const Answers answers = {AnswersFor(test_support::LoadedLiterally(formatted)).column, kOwnZone};
+    const Answers answers = {AnswersFor(log.formatted_text).column, kOwnZone};
     const BatchRun batch =
         RunBatch(log, log.formatted, {std::nullopt, answers.own_zone}, "batch/" + log.name);
     if (!answers.column) {
@@ -218,7 +212,7 @@ class CorpusCheck {
     }
     const std::string column = std::to_string(*answers.column);
     const test_support::PlainRunResult plain = test_support::PlainScoringRun(
-        {.file_bytes = formatted, .answers = {column, log.callsign, answers.own_zone}});
+        {.file_bytes = log.formatted_bytes, .answers = {column, log.callsign, answers.own_zone}});
 
     // The window's run: the open dialog chooses the formatted log, the column prompt's offer
     // is confirmed.
@@ -237,7 +231,7 @@ class CorpusCheck {
       findings_.Difference(log.name, "the window's column prompt did not offer column " + column);
     }
 
-    const Files plain_files = PlainFiles(plain, false);
+    const Files& plain_files = plain.files;
     findings_.CompareFiles(log.name, "qsotally-batch and the plain run", batch.files, plain_files);
     findings_.CompareFiles(log.name, "the window and the plain run",
                            test_support::FilesIn(window_folder), plain_files);
@@ -268,8 +262,7 @@ class CorpusCheck {
   ScoredReport ReportScoredByContest(const CorpusLog& log, const std::set<std::uint32_t>& removed,
                                      bool checked) {
     if (!log.cabrillo) return {log.file, log.loaded};
-    const std::string formatted =
-        test_support::LoadedLiterally(test_support::ReadBytes(log.formatted));
+    const std::string& formatted = log.formatted_text;
     if (!checked) return {log.formatted, formatted};
     // The formatted report's lines are the log's QSO lines, in order.
     std::vector<std::uint32_t> qso_line_numbers;
@@ -293,17 +286,23 @@ class CorpusCheck {
     return {file, kept};
   }
 
+  // A CSV file the contest wrote, its byte order mark aside; nothing, and a difference, when it
+  // cannot be read or holds not even a header.
+  std::optional<test_support::CsvTable> ReadCsvFile(const fs::path& file, const std::string& run) {
+    std::string csv = test_support::ReadBytes(file);
+    if (csv.starts_with("\xEF\xBB\xBF")) csv.erase(0, 3);
+    std::optional<test_support::CsvTable> table = test_support::ReadCsvStrictly(csv);
+    if (table && !table->empty()) return table;
+    findings_.Difference(run, file.filename().string() + " cannot be read");
+    return std::nullopt;
+  }
+
   // The lines of each log (by file name) that crosscheck.csv says the check removed.
   std::map<std::string, std::set<std::uint32_t>> RemovedLines(const fs::path& csv_file,
                                                               const std::string& run) {
     std::map<std::string, std::set<std::uint32_t>> removed;
-    std::string csv = test_support::ReadBytes(csv_file);
-    if (csv.starts_with("\xEF\xBB\xBF")) csv.erase(0, 3);
-    const auto table = test_support::ReadCsvStrictly(csv);
-    if (!table || table->empty()) {
-      findings_.Difference(run, "crosscheck.csv cannot be read");
-      return removed;
-    }
+    const std::optional<test_support::CsvTable> table = ReadCsvFile(csv_file, run);
+    if (!table) return removed;
     for (std::size_t row = 1; row < table->size(); ++row) {
       const std::vector<std::string>& fields = (*table)[row];
       if (fields.size() < 8) continue;
@@ -320,13 +319,8 @@ class CorpusCheck {
   std::map<std::string, std::string> FoldersOfLogs(const fs::path& standings,
                                                    const std::string& run) {
     std::map<std::string, std::string> folders;
-    std::string csv = test_support::ReadBytes(standings);
-    if (csv.starts_with("\xEF\xBB\xBF")) csv.erase(0, 3);
-    const auto table = test_support::ReadCsvStrictly(csv);
-    if (!table || table->empty()) {
-      findings_.Difference(run, "standings.csv cannot be read");
-      return folders;
-    }
+    const std::optional<test_support::CsvTable> table = ReadCsvFile(standings, run);
+    if (!table) return folders;
     const std::vector<std::string>& header = table->front();
     const auto column = [&](const std::string& name) {
       return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
@@ -375,9 +369,7 @@ class CorpusCheck {
       const ScoredReport report = ReportScoredByContest(
           log, lines == removed.end() ? std::set<std::uint32_t>{} : lines->second, cross_check);
       // The answers are chosen on the whole report, also for the checked one.
-      Answers answers = AnswersFor(
-          log.cabrillo ? test_support::LoadedLiterally(test_support::ReadBytes(log.formatted))
-                       : log.loaded);
+      const Answers answers = AnswersFor(log.cabrillo ? log.formatted_text : log.loaded);
       findings_.CompareFiles(log.name, run + " and " + Expectation(log),
                              FilesWithoutCheckReports(out / folder->second),
                              ExpectedFiles(log, report, answers, cross_check));
@@ -397,11 +389,11 @@ class CorpusCheck {
                       bool cross_check) {
     if (!NamesAFile(log)) {
       if (!answers.column) return {};
-      return PlainFiles(test_support::PlainScoringRun({.file_bytes = report.text,
-                                                       .answers = {std::to_string(*answers.column),
-                                                                   log.callsign, answers.own_zone},
-                                                       .unsafe_names_made_safe = true}),
-                        true);
+      return test_support::PlainScoringRun(
+                 {.file_bytes = report.text,
+                  .answers = {std::to_string(*answers.column), log.callsign, answers.own_zone},
+                  .unsafe_names_made_safe = true})
+          .files;
     }
     const std::string folder = (cross_check ? "expected-checked/" : "expected/") + log.name;
     return RunBatch(log, report.file, answers, folder).files;

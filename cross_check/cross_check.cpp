@@ -84,9 +84,7 @@ CrossCheck::CheckedLine CrossCheck::CheckedLineOf(const QsoReading& reading) {
   if (!reading.checkable) return {0, kNone, kNone, kNone, kNone};
   // The folded texts are made in one buffer, reused for every line.
   scratch_.assign(reading.worked);
-  for (char& c : scratch_) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  MakeAsciiUpperCase(scratch_);
   const TextId worked = texts_.Intern(scratch_);
   scratch_.assign(reading.band).append(1, ' ').append(reading.mode);
   return {reading.minute, worked, texts_.Intern(reading.sent_exchange),

@@ -144,11 +144,15 @@ QsoReading ReadQsoLine(std::string_view line) {
   return reading;
 }
 
-std::string AsciiUpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
+void MakeAsciiUpperCase(std::string& text) {
+  for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
+}
+
+std::string AsciiUpperCase(std::string_view text) {
+  std::string upper(text);
+  MakeAsciiUpperCase(upper);
   return upper;
 }
 

@@ -35,5 +35,7 @@ QsoReading ReadQsoLine(std::string_view line);
 
 // `text` with ASCII a-z as A-Z and every other byte as it was.
 std::string AsciiUpperCase(std::string_view text);
+// The same in place, for a buffer reused line after line.
+void MakeAsciiUpperCase(std::string& text);
 
 }  // namespace cross_check

@@ -54,15 +54,6 @@ std::optional<std::string> ConsumeAnswer(FuzzedDataProvider& in) {
   }
 }
 
-// The result files of the plain run, by their names on disk (UTF-8).
-std::map<std::string, std::string> PlainFiles(const test_support::PlainRunResult& plain) {
-  std::map<std::string, std::string> files;
-  for (const auto& [name, bytes] : plain.files) {
-    files[text::Cp1251ToUtf8(*test_support::PlainResultFileName(name))] = bytes;
-  }
-  return files;
-}
-
 // The window after the run, the files it wrote and the message it stopped with are the plain
 // run's.
 void CheckAgainstThePlainRun(const test_support::PlainRunResult& plain,
@@ -83,7 +74,7 @@ void CheckAgainstThePlainRun(const test_support::PlainRunResult& plain,
   Require(dialogue.presets.empty() == !plain.column_preset &&
               (dialogue.presets.empty() || dialogue.presets[0] == *plain.column_preset),
           "the column prompt offers the plain suggestion");
-  Require(test_support::FilesIn(results) == PlainFiles(plain), "result files");
+  Require(test_support::FilesIn(results) == plain.files, "result files");
 }
 
 // A run that stops at a report line names it twice: where it stood in the report the run was

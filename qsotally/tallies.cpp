@@ -28,15 +28,15 @@ std::int64_t CountLines(const CodedPane& pane, Predicate counts) {
 // text that is the placeholder itself looks no different either way).
 void BlankOutDuplicates(CodedPane& pane) { pane.BlankOutRepeats(kRepeatPlaceholder); }
 
-std::int64_t CountZones(const CodedPane& zones) {
-  return CountLines(zones, [](std::string_view zone) { return SortsAfterBlank(zone, 0); });
+bool CountsAsZone(std::string_view zone) { return SortsAfterBlank(zone, 0); }
+
+bool CountsAsClub(std::string_view club) {
+  return SortsAfterBlank(club, 0) && SortsAfterBlank(club, 1);
 }
 
-std::int64_t CountClubs(const CodedPane& clubs) {
-  return CountLines(clubs, [](std::string_view club) {
-    return SortsAfterBlank(club, 0) && SortsAfterBlank(club, 1);
-  });
-}
+std::int64_t CountZones(const CodedPane& zones) { return CountLines(zones, CountsAsZone); }
+
+std::int64_t CountClubs(const CodedPane& clubs) { return CountLines(clubs, CountsAsClub); }
 
 std::int64_t TotalScore(std::int64_t zones, std::int64_t clubs, std::int64_t total_points) {
   return MultiplyExact(AddExact(zones, clubs), total_points);

@@ -6,6 +6,7 @@
 
 #include "test_support/cabrillo_model.h"
 #include "test_support/plain_rules.h"
+#include "text/cp1251.h"
 
 namespace test_support {
 namespace {
@@ -228,9 +229,10 @@ class Run {
   }
 
   void Save(const std::string& name_as_built, const PlainLineDocument& pane) {
-    if (!PlainResultFileName(name_as_built, input_.unsafe_names_made_safe))
-      throw Stop{"Cannot create file " + name_as_built};
-    result_.files[name_as_built] = pane.Text();
+    const std::optional<std::string> name =
+        PlainResultFileName(name_as_built, input_.unsafe_names_made_safe);
+    if (!name) throw Stop{"Cannot create file " + name_as_built};
+    result_.files[text::Cp1251ToUtf8(*name)] = pane.Text();
   }
 
   const PlainRunInput& input_;

@@ -48,8 +48,9 @@ struct PlainRunInput {
   bool unsafe_names_made_safe = false;
 };
 
-// What the run leaves: the panes, the fields, the files written by their names as built, and
-// the message of the error it stopped with (Windows-1251, before the error box's full stop).
+// What the run leaves: the panes, the fields, the files written by the names they have on disk
+// (UTF-8), and the message of the error it stopped with (Windows-1251, before the error box's
+// full stop).
 struct PlainRunResult {
   std::string report;
   std::string zones;

@@ -60,15 +60,6 @@ std::vector<std::string> DistinctClubs(int distinct) {
   return codes;
 }
 
-// The files of a folder by the names the plain run gives them on disk.
-std::map<std::string, std::string> PlainFiles(const PlainRunResult& plain) {
-  std::map<std::string, std::string> files;
-  for (const auto& [name_as_built, bytes] : plain.files) {
-    files[*test_support::PlainResultFileName(name_as_built)] = bytes;
-  }
-  return files;
-}
-
 class PlainRunTest : public ::testing::TestWithParam<PlainRunCase> {
  protected:
   ScratchFolder scratch_;
@@ -89,7 +80,7 @@ TEST_P(PlainRunTest, WindowAndCommandLineRunsLeaveWhatThePlainRunLeaves) {
   dialogue.answers.assign(answers_.begin(), answers_.end());
   CalculatorState window;
   RunScoring(window, dialogue, ResultFolder(window_folder));
-  EXPECT_EQ(FilesIn(window_folder), PlainFiles(plain));
+  EXPECT_EQ(FilesIn(window_folder), plain.files);
   EXPECT_EQ(window.report.Text(), plain.report);
   EXPECT_EQ(window.zones.Text(), plain.zones);
   EXPECT_EQ(window.clubs.Text(), plain.clubs);
@@ -103,7 +94,7 @@ TEST_P(PlainRunTest, WindowAndCommandLineRunsLeaveWhatThePlainRunLeaves) {
   batch.report.Load(report_file_);
   ScoreAnswered(batch, {GetParam().column, "QQ9XX", "15"}, ResultFolder(batch_folder),
                 ZoneAndClubPanes::kOnlySaved);
-  EXPECT_EQ(FilesIn(batch_folder), PlainFiles(plain));
+  EXPECT_EQ(FilesIn(batch_folder), plain.files);
 }
 
 const std::string kCodes = ReportOfCodes({"12ABC", "599", "15ABCD"});
