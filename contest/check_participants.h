@@ -25,4 +25,7 @@ struct CheckedLogs {
   std::vector<std::optional<std::uint32_t>> participant_of_file;
 };
 
+// Whether the log's checked report keeps the line.
+bool IsKept(const CheckedLogs& logs, LinePlace line);
+
 }  // namespace contest

@@ -97,7 +97,7 @@ CheckedReport CheckedReportOf(const std::string& report, const CheckedLogs& logs
   std::uint32_t line = 0;
   text::WalkLines(report, [&](std::string_view text, bool) {
     const LinePlace place{participant, line++};
-    if (IsRemoved(logs.check.Status(place))) return true;
+    if (!IsKept(logs, place)) return true;
     if (!checked.line_numbers.empty()) checked.text += "\r\n";
     checked.text += text;
     checked.line_numbers.push_back(logs.participants[participant].line_numbers[place.line]);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace cross_check {
 namespace {
@@ -70,6 +72,34 @@ StatusCounts CrossCheck::CountStatuses(std::size_t log) const {
     ++counts[static_cast<std::size_t>(status_[line])];
   }
   return counts;
+}
+
+std::int64_t CrossCheck::ClockOffset(std::size_t log) const { return clock_offset_[log]; }
+
+std::vector<MissingLog> CrossCheck::MissingLogs() const {
+  struct Worked {
+    LogIndex last_log = kNone;
+    std::size_t logs = 0;
+    std::size_t lines = 0;
+  };
+  std::vector<Worked> worked(texts_.Size());
+  for (LogIndex log = 0; log < logs_.size(); ++log) {
+    for (LineIndex line = logs_[log].first_line; line < EndOf(log); ++line) {
+      if (!IsCheckable(line)) continue;
+      Worked& call = worked[lines_[line].worked];
+      ++call.lines;
+      if (std::exchange(call.last_log, log) != log) ++call.logs;
+    }
+  }
+  std::vector<MissingLog> missing;
+  for (TextId text = 0; text < worked.size(); ++text) {
+    if (worked[text].logs < 2 || log_of_call_.contains(text)) continue;
+    missing.push_back({std::string(texts_.Text(text)), worked[text].logs, worked[text].lines});
+  }
+  std::sort(missing.begin(), missing.end(), [](const MissingLog& a, const MissingLog& b) {
+    return std::tie(b.logs, b.lines, a.call) < std::tie(a.logs, a.lines, b.call);
+  });
+  return missing;
 }
 
 std::vector<LinePlace> CrossCheck::CopiedWrong(std::size_t log) const {

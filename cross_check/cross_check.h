@@ -44,6 +44,17 @@ struct LinePlace {
 // How many of a log's lines have each status, indexed by CheckStatus.
 using StatusCounts = std::array<std::size_t, kCheckStatusCount>;
 
+// Whether a run first fits each log's clock to its partners' before it pairs.
+enum class ClockFit : std::uint8_t { kNone, kFit };
+
+// A call that the logs worked but that sent no log of its own.
+struct MissingLog {
+  std::string call;       // ASCII upper case
+  std::size_t logs = 0;   // how many logs worked it
+  std::size_t lines = 0;  // in how many checkable lines
+  friend bool operator==(const MissingLog&, const MissingLog&) = default;
+};
+
 // The logs of a contest checked against each other: every QSO line paired with the other
 // station's line, or judged without one. Logs are added one at a time and only the fields the
 // check needs are kept of their lines, so a whole contest fits in memory.
@@ -57,8 +68,9 @@ class CrossCheck {
   bool HasLog(std::string_view call) const;
 
   // Pairs and judges every line of the logs added, with the two stations' clocks at most
-  // `window_minutes` (0 or more) apart. The answers below describe the latest run.
-  void Run(std::int64_t window_minutes);
+  // `window_minutes` (0 or more) apart; with ClockFit::kFit, after each log's minutes are
+  // shifted by its clock offset. The answers below describe the latest run.
+  void Run(std::int64_t window_minutes, ClockFit clock_fit = ClockFit::kNone);
 
   std::size_t LogCount() const;
   std::size_t LineCount(std::size_t log) const;
@@ -73,6 +85,13 @@ class CrossCheck {
   std::string_view SentExchange(LinePlace line) const;
 
   StatusCounts CountStatuses(std::size_t log) const;
+
+  // The minutes the latest run added to every time of the log: 0 unless its clock was fitted.
+  std::int64_t ClockOffset(std::size_t log) const;
+
+  // Every call worked in a checkable line that is no log's call and that at least two logs
+  // worked: by logs, then lines (both most first), then call. Needs no run.
+  std::vector<MissingLog> MissingLogs() const;
 
   // The lines of other logs whose station copied this log's station wrong: each a busted
   // call or busted exchange whose partner is in this log, in log order, then line order.
@@ -119,6 +138,7 @@ class CrossCheck {
   std::deque<CheckedLine> lines_;  // a deque grows without copying what it holds
   std::string scratch_;            // a folded text while a line is added
 
+  std::vector<std::int64_t> clock_offset_;  // per log
   std::vector<CheckStatus> status_;
   std::vector<LineIndex> partner_;
   std::vector<LineIndex> copied_wrong_;          // grouped by the partner's log

@@ -324,7 +324,8 @@ class CrossCheck::Pairing {
   std::vector<std::uint32_t> free_end_before_;  // per place of free_contacts_
 };
 
-void CrossCheck::Run(std::int64_t window_minutes) {
+void CrossCheck::Run(std::int64_t window_minutes, ClockFit /*clock_fit*/) {
+  clock_offset_.assign(logs_.size(), 0);
   Pairing pairing(*this, window_minutes);
   pairing.PairExactly();
   pairing.PairBustedCalls();
