@@ -8,7 +8,8 @@
 
 namespace desktop {
 
-Application::Application(int& argc, char** argv) : application_(argc, argv) {
+Application::Application(int& argc, char** argv, messages::Language qt_language)
+    : application_(argc, argv), qt_translation_(qt_language) {
   // The file name is cut by the platform's rules: on Windows argv[0] is a path with
   // backslashes, in the ANSI code page.
   const std::filesystem::path invoked = argc > 0 ? argv[0] : "";
