@@ -12,6 +12,7 @@
 #include "contest/crosscheck_csv.h"
 #include "contest/folder_names.h"
 #include "contest/log_scoring.h"
+#include "contest/missing_logs_csv.h"
 #include "contest/parallel_runner.h"
 #include "contest/score_before_check.h"
 #include "contest/standings_folder.h"
@@ -222,12 +223,15 @@ class CheckedScoring {
 }  // namespace
 
 // Read, check, then score and write.
-std::vector<ContestLog> ScoreCheckedContest(const std::vector<std::filesystem::path>& files,
-                                            const ContestArguments& arguments,
-                                            const std::vector<std::string>& taken,
-                                            ProgressBar& progress) {
+ScoredContest ScoreCheckedContest(const std::vector<std::filesystem::path>& files,
+                                  const ContestArguments& arguments,
+                                  const std::vector<std::string>& taken, ProgressBar& progress) {
   CheckedLogs logs = ReadContest(files, arguments);
   logs.check.Run(*arguments.cross_check_minutes);
+  std::vector<MissingLog> missing_logs = logs.check.MissingLogs();
+  const std::filesystem::path missing_logs_csv = arguments.out / kMissingLogsCsvName;
+  text::WriteFileReplacing(missing_logs_csv, platform::PathToUtf8(missing_logs_csv),
+                           MissingLogsCsv(missing_logs), text::Durability::kSyncLater);
 
   std::vector<ContestLog> results(files.size());
   CheckedScoring scoring(files, arguments, logs, taken);
@@ -237,7 +241,7 @@ std::vector<ContestLog> ScoreCheckedContest(const std::vector<std::filesystem::p
       [&](const text::ByteSink& write) { scoring.ScoreEveryLog(write, progress, results); },
       text::Durability::kSyncLater);
   progress.Finish();
-  return results;
+  return {std::move(results), std::move(missing_logs)};
 }
 
 }  // namespace contest

@@ -15,6 +15,7 @@ using cross_check::CrossCheck;
 using cross_check::IsRemoved;
 using cross_check::kCheckStatusCount;
 using cross_check::LinePlace;
+using cross_check::MissingLog;
 using cross_check::QsoReading;
 using cross_check::ReadQsoLine;
 using cross_check::StatusCounts;

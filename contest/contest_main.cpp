@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,20 +27,22 @@ using messages::Id;
 using messages::Message;
 
 // The logs' own files reach the disk before the standings that name them, so that standings
-// on disk never list a file that a crash could still lose.
+// on disk never list a file that a crash could still lose. `missing_logs`: the calls that sent
+// no log, which a cross-check found.
 void WriteStandings(const std::filesystem::path& out, const std::vector<contest::ContestLog>& logs,
-                    bool cross_checked) {
+                    bool cross_checked, std::span<const contest::MissingLog> missing_logs) {
   text::SyncFileSystem(out);
   const auto save = [&](std::string_view name, const auto& write_standings) {
     const std::filesystem::path file = out / name;
-    text::WriteFileReplacing(
-        file, platform::PathToUtf8(file),
-        [&](const text::ByteSink& sink) { write_standings(logs, cross_checked, sink); },
-        text::Durability::kSyncLater);
+    text::WriteFileReplacing(file, platform::PathToUtf8(file), write_standings,
+                             text::Durability::kSyncLater);
   };
   // standings.csv last: it marks a complete run for the next one, which replaces it.
-  save(contest::kStandingsPageName, contest::WriteStandingsPage);
-  save(contest::kStandingsCsvName, contest::WriteStandingsCsv);
+  save(contest::kStandingsPageName, [&](const text::ByteSink& sink) {
+    contest::WriteStandingsPage(logs, cross_checked, missing_logs, sink);
+  });
+  save(contest::kStandingsCsvName,
+       [&](const text::ByteSink& sink) { contest::WriteStandingsCsv(logs, cross_checked, sink); });
   text::SyncFileSystem(out);
 }
 
@@ -52,11 +55,13 @@ int RunContest(const contest::ContestArguments& arguments, messages::Language la
 
   contest::ProgressBar progress(stderr, files.size(), language);
   const bool cross_checked = arguments.cross_check_minutes.has_value();
-  std::vector<contest::ContestLog> logs =
-      cross_checked ? contest::ScoreCheckedContest(files, arguments, taken, progress)
-                    : contest::ScoreContest(files, arguments, taken, progress);
+  contest::ScoredContest scored =
+      cross_checked
+          ? contest::ScoreCheckedContest(files, arguments, taken, progress)
+          : contest::ScoredContest{contest::ScoreContest(files, arguments, taken, progress), {}};
+  std::vector<contest::ContestLog>& logs = scored.logs;
   contest::MarkRepeatedCallsigns(logs);
-  WriteStandings(arguments.out, logs, cross_checked);
+  WriteStandings(arguments.out, logs, cross_checked, scored.missing_logs);
 
   const auto failed = static_cast<std::size_t>(std::count_if(
       logs.begin(), logs.end(), [](const auto& log) { return !log.scored.has_value(); }));

@@ -13,6 +13,14 @@ std::string CategoryHeading(std::string_view category) {
   return "Category " + std::string(category);
 }
 
+std::string MissingLogsCount(std::int64_t calls, std::int64_t shown) {
+  if (calls == 0) return "Every call that two or more logs worked sent a log.";
+  const std::string worked = text::IntToStr(calls) + (calls == 1 ? " call" : " calls") +
+                             " that two or more logs worked sent no log";
+  if (shown == calls) return worked + ".";
+  return worked + "; the " + text::IntToStr(shown) + " that the most logs worked:";
+}
+
 std::string CheckTitle(std::string_view callsign) {
   return "Cross-check of " + std::string(callsign);
 }

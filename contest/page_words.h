@@ -53,6 +53,13 @@ inline constexpr std::array<std::string_view, kStandingsColumns.size()> kColumnH
     "No log",
     "Unchecked",
 };
+// The calls the logs worked that sent no log.
+inline constexpr std::string_view kMissingLogsHeading = "Stations that sent no log";
+// How many calls that at least two logs worked sent no log, and how many of them are shown.
+std::string MissingLogsCount(std::int64_t calls, std::int64_t shown);
+inline constexpr std::array<std::string_view, 3> kMissingLogColumns = {"Callsign", "Logs", "Lines"};
+// The link to missing-logs.csv.
+inline constexpr std::string_view kAllMissingLogs = "Every one of them (missing-logs.csv)";
 inline constexpr std::string_view kStatusOk = "ok";
 inline constexpr std::string_view kStatusRepeatedCallsign = "repeated callsign";
 

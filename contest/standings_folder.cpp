@@ -68,6 +68,7 @@ void RemoveEarlierRun(const std::filesystem::path& dir, const std::vector<std::s
     }
   }
   Remove(dir / kCrossCheckCsvName);
+  Remove(dir / kMissingLogsCsvName);
   Remove(dir / kStandingsPageName);
   // The last to go: should the removal stop half way, the next run still finds the run.
   Remove(dir / kStandingsCsvName);
@@ -100,6 +101,7 @@ std::vector<std::string> PrepareStandingsFolder(const std::filesystem::path& dir
   names.emplace_back(kStandingsCsvName);
   names.emplace_back(kStandingsPageName);
   names.emplace_back(kCrossCheckCsvName);
+  names.emplace_back(kMissingLogsCsvName);
   return names;
 }
 

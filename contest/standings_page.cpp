@@ -7,6 +7,7 @@
 #include <map>
 #include <span>
 
+#include "contest/missing_logs_page.h"
 #include "contest/page_text.h"
 #include "contest/page_words.h"
 #include "contest/standings.h"
@@ -221,7 +222,7 @@ std::map<std::string, std::vector<const ContestLog*>> Categories(
 }  // namespace
 
 void WriteStandingsPage(const std::vector<ContestLog>& logs, bool cross_checked,
-                        const text::ByteSink& write) {
+                        std::span<const MissingLog> missing_logs, const text::ByteSink& write) {
   const std::vector<Placing> standings = Standings(logs);
   write(PageStart(page_words::kStandingsTitle));
   write("<h1>" + PageText(page_words::kStandingsTitle) + "</h1>\n");
@@ -237,6 +238,7 @@ void WriteStandingsPage(const std::vector<ContestLog>& logs, bool cross_checked,
     write("<h2>" + PageText(page_words::CategoryHeading(text::Cp1251ToUtf8(category))) + "</h2>\n");
     WriteTable(Standings(category_logs), cross_checked, kLeadingColumns, "standings", write);
   }
+  if (cross_checked) write(MissingLogsSection(missing_logs));
   write(kPageEnd);
 }
 

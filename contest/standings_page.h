@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "contest/contest_log.h"
@@ -16,8 +17,9 @@ namespace contest {
 // category, ranked within it. Callsigns show in upper case and log files by their names
 // alone; every text from a log is escaped. After a cross-check each callsign that took part
 // links to its check page, relative to the page, so the folder reads the same wherever it is
-// published. The page goes to `write` piece by piece.
+// published; and a section on the calls the logs worked that sent no log, `missing_logs`, the
+// first of them and a link to missing-logs.csv. The page goes to `write` piece by piece.
 void WriteStandingsPage(const std::vector<ContestLog>& logs, bool cross_checked,
-                        const text::ByteSink& write);
+                        std::span<const MissingLog> missing_logs, const text::ByteSink& write);
 
 }  // namespace contest

@@ -21,12 +21,13 @@ const fs::path kTestdata = test_support::FixturePath("");
 
 class CrossCheckProgramTest : public ::testing::Test {
  protected:
-  // Runs qsotally-contest on the fixture contest, from the test data folder.
-  test_support::ProgramResult CheckFixtures(const fs::path& out, Arguments more = {}) {
+  // Runs qsotally-contest on a fixture contest, from the test data folder.
+  test_support::ProgramResult CheckFixtures(const fs::path& out, Arguments more = {},
+                                            const std::string& contest = "crosscheck") {
     Arguments arguments = {"--column",      "auto",  "--zone-column", "8",
                            "--cross-check", "--out", out.string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
-    arguments.push_back("crosscheck");
+    arguments.push_back(contest);
     return test_support::RunCommand("cd " + test_support::Quoted(kTestdata.string()) + " && " +
                                     test_support::CommandLine(QSOTALLY_CONTEST, arguments));
   }
@@ -221,6 +222,57 @@ TEST_F(CrossCheckProgramTest, WritesACheckReportForEachLogThatTakesPart) {
                 .find("<a href=\"UR5EE/UR5EE_check.html\">UR5EE</a>"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(out / "ua1aaa~2" / "ua1aaa_check.txt"));
+}
+
+// testdata/missing_logs: three logs that take part and a later one that repeats a callsign,
+// whose lines count for nothing. A call one log worked, a call only an unchecked line of a
+// second log worked, and a log's own call, in any case, are no missing log.
+TEST_F(CrossCheckProgramTest, ListsTheCallsThatSentNoLogByLogsThenLinesThenCall) {
+  const fs::path out = scratch_ / "out";
+  const test_support::ProgramResult result = CheckFixtures(out, {}, "missing_logs");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(test_support::ReadBytes(out / "missing-logs.csv"),
+            "\xEF\xBB\xBF"
+            "callsign,logs,lines\r\n"
+            "DL1XX,3,3\r\n"
+            "\xD0\xA3\xD0\x90"
+            "9\xD0\x96,2,3\r\n"  // "УА9Ж", written in Windows-1251
+            "'=R9X,2,2\r\n"
+            "F5AAA,2,2\r\n"
+            "OH2ZZ,2,2\r\n");
+  const std::string page = test_support::ReadBytes(out / "standings.html");
+  EXPECT_NE(page.find("<a href=\"missing-logs.csv\">"), std::string::npos) << page;
+  EXPECT_NE(page.find("<td class=\"callsign\" data-label=\"Callsign\">DL1XX</td>"),
+            std::string::npos)
+      << page;
+}
+
+// A log's folder never takes the name of a file of the run, and the next run, even one
+// without the check, leaves none of the checked run's files.
+TEST_F(CrossCheckProgramTest, ReservesTheRunsFilesAndAnEarlierRunLeavesNoneOfThem) {
+  const fs::path logs = scratch_ / "logs";
+  fs::create_directory(logs);
+  fs::copy_file(kTestdata / "crosscheck" / "RN3BB.log", logs / "RN3BB.log");
+  for (const std::string name : {"missing-logs.csv", "crosscheck.csv"}) {
+    test_support::WriteBytes(logs / (name + ".log"),
+                             "QSO: 14025 CW 2026-12-12 0832 RN3BB 599 03XYZ ua1aaa 599 01ABC\r\n");
+  }
+  const fs::path out = scratch_ / "out";
+  const auto contest = [&](Arguments more) {
+    Arguments arguments = {"--column", "11", "--zone", "3", "--out", out.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    arguments.push_back(logs.string());
+    return test_support::RunCommand(test_support::CommandLine(QSOTALLY_CONTEST, arguments));
+  };
+  ASSERT_EQ(contest({"--cross-check"}).status, 0);
+  EXPECT_EQ(
+      test_support::NamesIn(out),
+      (std::vector<std::string>{"RN3BB", "crosscheck.csv", "crosscheck.csv~2", "missing-logs.csv",
+                                "missing-logs.csv~2", "standings.csv", "standings.html"}));
+  ASSERT_EQ(contest({}).status, 0);
+  EXPECT_EQ(test_support::NamesIn(out),
+            (std::vector<std::string>{"RN3BB", "crosscheck.csv~2", "missing-logs.csv~2",
+                                      "standings.csv", "standings.html"}));
 }
 
 // Every file below a folder by its relative path, with its bytes.

@@ -110,7 +110,9 @@ TEST_F(PublishedPagesTest, NameNoFolderOfTheCommitteesMachineAndLinkEachOtherRel
     }
   }
   const std::set<std::string> check_pages(pages.begin() + 1, pages.end());
-  EXPECT_EQ(links["standings.html"], check_pages);
+  std::set<std::string> standings_links = check_pages;
+  standings_links.insert("missing-logs.csv");
+  EXPECT_EQ(links["standings.html"], standings_links);
   for (const std::string& page : check_pages) {
     EXPECT_EQ(links[page], std::set<std::string>{"standings.html"}) << page;
   }

@@ -15,7 +15,6 @@ namespace {
 
 using fixtures::FailedLog;
 using fixtures::ScoredLog;
-using fixtures::Written;
 
 // Removes each default namespace, so that XPath can name the elements plainly.
 std::string WithoutNamespaces(std::string page) {
@@ -31,8 +30,11 @@ std::string WithoutNamespaces(std::string page) {
 // The page checked by an XML parser, xmllint, which then answers XPath questions about it.
 class StandingsPageTest : public ::testing::Test {
  protected:
-  void Write(const std::vector<ContestLog>& logs, bool cross_checked = false) {
-    const std::string page = Written(WriteStandingsPage, logs, cross_checked);
+  void Write(const std::vector<ContestLog>& logs, bool cross_checked = false,
+             const std::vector<MissingLog>& missing_logs = {}) {
+    std::string page;
+    WriteStandingsPage(logs, cross_checked, missing_logs,
+                       [&](std::string_view piece) { page += piece; });
     test_support::WriteBytes(scratch_ / "standings.html", page);
     const test_support::ProgramResult parsed =
         test_support::RunCommand(std::string(XMLLINT) + " --noout " +
@@ -148,6 +150,38 @@ TEST_F(StandingsPageTest, LinksEachCheckPageAndTablesTheChecksColumns) {
             "logUnchecked");
   EXPECT_EQ(XPath("string((//table)[3]/tbody/tr[1])"), "1UA1AAA120336123467");
   EXPECT_EQ(XPath("string((//table)[3]/tbody/tr[2])"), "2RK6DD48");
+}
+
+// After a cross-check only: the first 20 calls of missing-logs.csv, in its order, and a link
+// to the whole file beside the page.
+TEST_F(StandingsPageTest, ShowsTheFirstTwentyCallsThatSentNoLogAndLinksTheirFile) {
+  std::vector<MissingLog> missing_logs;
+  for (std::size_t i = 1; i <= 22; ++i) {
+    missing_logs.push_back({"R" + std::to_string(i), 30 - i, 40 - i});
+  }
+  missing_logs[1].call = text::Utf8ToCp1251("УА9<Ж>");
+  const std::vector<ContestLog> logs = {ScoredLog("RK6DD", 48)};
+  ASSERT_NO_FATAL_FAILURE(Write(logs, /*cross_checked=*/true, missing_logs));
+
+  EXPECT_EQ(XPath("string((//h2)[last()])"), "Stations that sent no log");
+  EXPECT_EQ(XPath("string((//h2)[last()]/following-sibling::p[1])"),
+            "22 calls that two or more logs worked sent no log; the 20 that the most logs worked:");
+  EXPECT_EQ(XPath("string((//table)[last()]/thead)"), "CallsignLogsLines");
+  EXPECT_EQ(XPath("count((//table)[last()]/tbody/tr)"), "20");
+  EXPECT_EQ(XPath("string((//table)[last()]/tbody/tr[1])"), "R12939");
+  EXPECT_EQ(XPath("string((//table)[last()]/tbody/tr[2])"), "УА9<Ж>2838");
+  EXPECT_EQ(XPath("string((//table)[last()]/tbody/tr[20])"), "R201020");
+  EXPECT_EQ(XPath("string(//a[@href='missing-logs.csv'])"), "Every one of them (missing-logs.csv)");
+
+  ASSERT_NO_FATAL_FAILURE(Write(logs, /*cross_checked=*/true, {}));
+  EXPECT_EQ(XPath("string((//h2)[last()]/following-sibling::p[1])"),
+            "Every call that two or more logs worked sent a log.");
+  EXPECT_EQ(XPath("count((//h2)[last()]/following-sibling::table)"), "0");
+  EXPECT_EQ(XPath("count(//a[@href='missing-logs.csv'])"), "1");
+
+  ASSERT_NO_FATAL_FAILURE(Write(logs, /*cross_checked=*/false, {}));
+  EXPECT_EQ(XPath("count(//a[@href='missing-logs.csv'])"), "0");
+  EXPECT_EQ(XPath("count(//h2[.='Stations that sent no log'])"), "0");
 }
 
 TEST_F(StandingsPageTest, ChartsTheTwentyHighestScoresScaledToThePage) {
