@@ -1,5 +1,5 @@
-// One run of the cross-check's rules over the lines its store holds: exact pairs, then busted
-// calls, then a status for every line.
+// One run of the cross-check's rules over the lines its store holds: the clock fit, exact
+// pairs, then busted calls, then a status for every line.
 #include <algorithm>
 #include <compare>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cross_check/call_neighbours.h"
+#include "cross_check/clock_fit.h"
 #include "cross_check/cross_check.h"
 
 namespace cross_check {
@@ -22,10 +23,27 @@ bool EqualWithoutCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// One run of the rules: exact pairs, then busted calls, then a status for every line. It holds
-// what the run needs besides the store and frees it when done.
+// One run of the rules: the clock fit, exact pairs, then busted calls, then a status for every
+// line. It holds what the run needs besides the store and frees it when done. A line's minute
+// is read with its log's clock offset added: the store keeps the minutes as written.
 class CrossCheck::Pairing {
  public:
+  // Each log's entries, log after log.
+  template <typename Entry>
+  struct ByLog {
+    std::vector<Entry> entries;
+    std::vector<std::size_t> first{0};  // per log, and the end
+
+    void EndLog() { first.push_back(entries.size()); }
+    std::span<const Entry> Of(LogIndex log) const {
+      return std::span(entries).subspan(first[log], first[log + 1] - first[log]);
+    }
+  };
+
+  // Each log's lines that worked another log, grouped by the log worked and then by band and
+  // mode, each group in order of minute and line.
+  using Contacts = ByLog<LineIndex>;
+
   Pairing(CrossCheck& check, std::int64_t window_minutes)
       : check_(check),
         window_(window_minutes),
@@ -38,10 +56,9 @@ class CrossCheck::Pairing {
     }
   }
 
-  // For every two logs A before B, A's lines that worked B against B's that worked A, both in
-  // order of minute and line: each of A's takes the first of B's still free within the window.
-  void PairExactly() {
-    ByLog<LineIndex> contacts;
+  // Every log's contacts, as Contacts holds them.
+  Contacts SortedContacts() const {
+    Contacts contacts;
     contacts.entries.reserve(check_.lines_.size());  // pages never written take no memory
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
       for (const Contact& contact : SortedContactsOf(log, [](LineIndex) { return true; })) {
@@ -49,23 +66,38 @@ class CrossCheck::Pairing {
       }
       contacts.EndLog();
     }
-    // A log's groups that worked earlier logs are wanted in the order they are kept in, so a
-    // place per log that only moves on finds each without a search.
-    std::vector<std::size_t> reached(contacts.first.begin(), contacts.first.end() - 1);
+    return contacts;
+  }
+
+  // Each log's clock offset, from the minutes as written: each of its lines that worked another
+  // log gives the difference to the nearest line of that log that worked it back on the same
+  // band and mode, the earlier of two as near.
+  std::vector<std::int64_t> FitClocks(const Contacts& contacts) const {
+    std::vector<std::int64_t> offsets(check_.logs_.size(), 0);
+    std::vector<std::int64_t> differences;  // of one log's lines at a time
+    FacingGroups facing(*this, contacts);
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
-      const std::span<const LineIndex> lines = contacts.Of(log);
-      for (auto group = lines.begin(); group != lines.end();) {
-        const GroupKey key = GroupKeyOf(*group);
-        const auto group_end = std::find_if(
-            group, lines.end(), [&](LineIndex line) { return GroupKeyOf(line) != key; });
-        // The later log's lines are paired when the earlier log's turn comes.
-        const auto [worked_log, channel] = key;
-        if (worked_log > log) {
-          PairInOrder({group, group_end},
-                      NextGroup(contacts, worked_log, {log, channel}, reached[worked_log]));
-        }
-        group = group_end;
-      }
+      differences.clear();
+      facing.ForEachGroupOf(
+          log, [](LogIndex) { return true; },
+          [&](LogIndex, std::span<const LineIndex> group, std::span<const LineIndex> other) {
+            AddNearestDifferences(group, other, differences);
+          });
+      offsets[log] = ClockOffsetOf(differences, window_);
+    }
+    return offsets;
+  }
+
+  // For every two logs A before B, A's lines that worked B against B's that worked A, both in
+  // order of minute and line: each of A's takes the first of B's still free within the window.
+  void PairExactly(const Contacts& contacts) {
+    FacingGroups facing(*this, contacts);
+    for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
+      // The later log's lines are paired when the earlier log's turn comes.
+      facing.ForEachGroupOf(
+          log, [&](LogIndex worked_log) { return worked_log > log; },
+          [&](LogIndex worked_log, std::span<const LineIndex> group,
+              std::span<const LineIndex> other) { PairInOrder(log, group, worked_log, other); });
     }
   }
 
@@ -88,7 +120,7 @@ class CrossCheck::Pairing {
         for (const LogIndex other_log : memo->second) {
           if (other_log == log) continue;
           const std::optional<Candidate> nearest =
-              NearestFree(FreeGroup(other_log, {log, Line(line).channel}), Line(line).minute);
+              NearestFree(FreeGroup(other_log, {log, Line(line).channel}), Minute(line, log));
           if (nearest && (!best || *nearest < *best)) best = nearest;
         }
         if (!best) continue;
@@ -136,16 +168,39 @@ class CrossCheck::Pairing {
     auto operator<=>(const Contact&) const = default;
   };
 
-  // Each log's entries, log after log.
-  template <typename Entry>
-  struct ByLog {
-    std::vector<Entry> entries;
-    std::vector<std::size_t> first{0};  // per log, and the end
+  // Each group of a log's contacts with the group that faces it: the lines of the log it worked
+  // that worked it back on the same band and mode. Logs are taken in order, so each log's
+  // groups are wanted in the order they are kept in, and a place per log that only moves on
+  // finds each without a search.
+  class FacingGroups {
+   public:
+    FacingGroups(const Pairing& pairing, const Contacts& contacts)
+        : pairing_(pairing),
+          contacts_(contacts),
+          reached_(contacts.first.begin(), contacts.first.end() - 1) {}
 
-    void EndLog() { first.push_back(entries.size()); }
-    std::span<const Entry> Of(LogIndex log) const {
-      return std::span(entries).subspan(first[log], first[log + 1] - first[log]);
+    // Calls visit(worked_log, group, facing) for each group of `log` whose worked log `wanted`
+    // takes; asked for the logs in order, each once.
+    template <typename Wanted, typename Visit>
+    void ForEachGroupOf(LogIndex log, Wanted wanted, Visit visit) {
+      const std::span<const LineIndex> lines = contacts_.Of(log);
+      for (auto group = lines.begin(); group != lines.end();) {
+        const GroupKey key = pairing_.GroupKeyOf(*group);
+        const auto group_end = std::find_if(
+            group, lines.end(), [&](LineIndex line) { return pairing_.GroupKeyOf(line) != key; });
+        const auto [worked_log, channel] = key;
+        if (wanted(worked_log)) {
+          visit(worked_log, std::span<const LineIndex>(group, group_end),
+                pairing_.NextGroup(contacts_, worked_log, {log, channel}, reached_[worked_log]));
+        }
+        group = group_end;
+      }
     }
+
+   private:
+    const Pairing& pairing_;
+    const Contacts& contacts_;
+    std::vector<std::size_t> reached_;  // per log
   };
 
   // Fewest minutes apart first; the earlier log and then the earlier line have the smaller
@@ -171,6 +226,11 @@ class CrossCheck::Pairing {
 
   GroupKey GroupKeyOf(LineIndex line) const { return {WorkedLog(line), Line(line).channel}; }
 
+  // The line's minute on its log's fitted clock.
+  std::int64_t Minute(LineIndex line, LogIndex log) const {
+    return Line(line).minute + check_.clock_offset_[log];
+  }
+
   bool IsPaired(LineIndex line) const { return check_.partner_[line] != kNone; }
 
   void Pair(LineIndex line, LineIndex other_line) {
@@ -185,14 +245,14 @@ class CrossCheck::Pairing {
     for (LineIndex line = check_.logs_[log].first_line; line < check_.EndOf(log); ++line) {
       const LogIndex worked_log = WorkedLog(line);
       if (worked_log == kNone || worked_log == log || !keep(line)) continue;
-      contacts.push_back({worked_log, Line(line).channel, Line(line).minute, line});
+      contacts.push_back({worked_log, Line(line).channel, Minute(line, log), line});
     }
     std::sort(contacts.begin(), contacts.end());
     return contacts;
   }
 
   // The lines of `log` with `key`, found from `reached` on, which then moves past them.
-  std::span<const LineIndex> NextGroup(const ByLog<LineIndex>& contacts, LogIndex log, GroupKey key,
+  std::span<const LineIndex> NextGroup(const Contacts& contacts, LogIndex log, GroupKey key,
                                        std::size_t& reached) const {
     const std::size_t end = contacts.first[log + 1];
     while (reached < end && GroupKeyOf(contacts.entries[reached]) < key) ++reached;
@@ -201,18 +261,40 @@ class CrossCheck::Pairing {
     return std::span(contacts.entries).subspan(begin, reached - begin);
   }
 
-  void PairInOrder(std::span<const LineIndex> earlier_log_lines,
-                   std::span<const LineIndex> later_log_lines) {
+  // For each of a group's lines, the difference to the nearest line of the group facing it,
+  // both as written and in order of minute: the facing line's minute less the line's.
+  void AddNearestDifferences(std::span<const LineIndex> lines, std::span<const LineIndex> facing,
+                             std::vector<std::int64_t>& differences) const {
+    // Both sides run forward in time: the facing lines before `next` are earlier than the line.
+    std::size_t next = 0;
+    for (const LineIndex line : lines) {
+      const std::int64_t minute = Line(line).minute;
+      while (next < facing.size() && Line(facing[next]).minute < minute) ++next;
+      std::optional<std::int64_t> nearest;
+      if (next > 0) nearest = Line(facing[next - 1]).minute - minute;
+      if (next < facing.size()) {
+        const std::int64_t later = Line(facing[next]).minute - minute;
+        if (!nearest || later < -*nearest) nearest = later;  // the earlier when as near
+      }
+      if (nearest && std::abs(*nearest) <= kFarthestClockDifference) {
+        differences.push_back(*nearest);
+      }
+    }
+  }
+
+  void PairInOrder(LogIndex earlier_log, std::span<const LineIndex> earlier_log_lines,
+                   LogIndex later_log, std::span<const LineIndex> later_log_lines) {
     // Both sides run forward in time, so a later line never takes one passed over as too early.
     std::size_t next = 0;
     for (const LineIndex line : earlier_log_lines) {
-      const std::int64_t minute = Line(line).minute;
+      const std::int64_t minute = Minute(line, earlier_log);
       while (next < later_log_lines.size() &&
-             (Line(later_log_lines[next]).minute < minute - window_ ||
+             (Minute(later_log_lines[next], later_log) < minute - window_ ||
               IsPaired(later_log_lines[next]))) {
         ++next;
       }
-      if (next < later_log_lines.size() && Line(later_log_lines[next]).minute <= minute + window_) {
+      if (next < later_log_lines.size() &&
+          Minute(later_log_lines[next], later_log) <= minute + window_) {
         Pair(line, later_log_lines[next]);
       }
     }
@@ -324,10 +406,14 @@ class CrossCheck::Pairing {
   std::vector<std::uint32_t> free_end_before_;  // per place of free_contacts_
 };
 
-void CrossCheck::Run(std::int64_t window_minutes, ClockFit /*clock_fit*/) {
+void CrossCheck::Run(std::int64_t window_minutes, ClockFit clock_fit) {
   clock_offset_.assign(logs_.size(), 0);
   Pairing pairing(*this, window_minutes);
-  pairing.PairExactly();
+  {
+    const Pairing::Contacts contacts = pairing.SortedContacts();
+    if (clock_fit == ClockFit::kFit) clock_offset_ = pairing.FitClocks(contacts);
+    pairing.PairExactly(contacts);
+  }  // the contacts are freed before the busted-call search makes its lists
   pairing.PairBustedCalls();
   pairing.Judge();
   IndexCopiedWrong();

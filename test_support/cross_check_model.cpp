@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -114,20 +115,67 @@ PlainQsoLine ReadQsoLinePlainly(const std::string& line) {
   return qso;
 }
 
-PlainVerdicts CrossCheckPlainly(const std::vector<PlainLog>& logs, long long window_minutes) {
+PlainCheck CrossCheckPlainly(const std::vector<PlainLog>& logs, long long window_minutes,
+                             PlainClockFit clock_fit) {
   std::vector<std::string> calls;
   std::vector<std::vector<PlainQsoLine>> qsos(logs.size());
-  PlainVerdicts verdicts(logs.size());
+  PlainCheck check{PlainVerdicts(logs.size()), std::vector<long long>(logs.size(), 0)};
+  PlainVerdicts& verdicts = check.verdicts;
   std::vector<std::vector<bool>> busted_call(logs.size());
+  std::vector<std::vector<std::string>> worked_calls(logs.size());  // upper-cased
   for (std::size_t log = 0; log < logs.size(); ++log) {
     calls.push_back(Upper(logs[log].call));
-    for (const std::string& line : logs[log].lines) qsos[log].push_back(ReadQsoLinePlainly(line));
+    for (const std::string& line : logs[log].lines) {
+      qsos[log].push_back(ReadQsoLinePlainly(line));
+      worked_calls[log].push_back(Upper(qsos[log].back().worked));
+    }
     verdicts[log].resize(qsos[log].size());
     busted_call[log].resize(qsos[log].size());
   }
-  const auto worked = [&](std::size_t log, std::size_t line) {
-    return Upper(qsos[log][line].worked);
+  const auto worked = [&](std::size_t log, std::size_t line) -> const std::string& {
+    return worked_calls[log][line];
   };
+
+  // Clock offsets, every log's from the minutes as written; then every minute shifted.
+  if (clock_fit == PlainClockFit::kFit) {
+    for (std::size_t l_log = 0; l_log < logs.size(); ++l_log) {
+      std::vector<long long> differences;
+      for (std::size_t l = 0; l < qsos[l_log].size(); ++l) {
+        const PlainQsoLine& line = qsos[l_log][l];
+        if (!line.checkable) continue;
+        for (std::size_t b = 0; b < logs.size(); ++b) {
+          if (b == l_log || calls[b] != worked(l_log, l)) continue;
+          std::optional<long long> nearest;
+          for (std::size_t m = 0; m < qsos[b].size(); ++m) {
+            const PlainQsoLine& other = qsos[b][m];
+            const long long d = other.minute - line.minute;
+            if (!other.checkable || worked(b, m) != calls[l_log] || other.band != line.band ||
+                other.mode != line.mode || std::llabs(d) > 1440) {
+              continue;
+            }
+            if (!nearest || std::llabs(d) < std::llabs(*nearest) ||
+                (std::llabs(d) == std::llabs(*nearest) && d < *nearest)) {
+              nearest = d;
+            }
+          }
+          if (nearest) differences.push_back(*nearest);
+        }
+      }
+      if (differences.size() < 10) continue;
+      std::sort(differences.begin(), differences.end());
+      const long long median = differences[(differences.size() - 1) / 2];
+      std::size_t within_window = 0;
+      for (const long long d : differences) {
+        if (std::llabs(d - median) <= window_minutes) ++within_window;
+      }
+      if (2 * within_window >= differences.size() && std::llabs(median) > window_minutes) {
+        check.clock_offsets[l_log] = median;
+      }
+    }
+    for (std::size_t log = 0; log < logs.size(); ++log) {
+      for (PlainQsoLine& line : qsos[log]) line.minute += check.clock_offsets[log];
+    }
+  }
   const auto partner = [&](std::size_t log, std::size_t line) -> std::optional<PlainPlace>& {
     return verdicts[log][line].partner;
   };
@@ -240,7 +288,7 @@ PlainVerdicts CrossCheckPlainly(const std::vector<PlainLog>& logs, long long win
       }
     }
   }
-  return verdicts;
+  return check;
 }
 
 std::vector<PlainPlace> CopiedWrongPlainly(const PlainVerdicts& verdicts, std::size_t log) {
@@ -255,6 +303,30 @@ std::vector<PlainPlace> CopiedWrongPlainly(const PlainVerdicts& verdicts, std::s
     }
   }
   return lines;
+}
+
+std::vector<PlainMissingLog> MissingLogsPlainly(const std::vector<PlainLog>& logs) {
+  std::set<std::string> calls;
+  for (const PlainLog& log : logs) calls.insert(Upper(log.call));
+  std::map<std::string, std::pair<std::set<std::size_t>, std::size_t>> worked;  // logs, lines
+  for (std::size_t log = 0; log < logs.size(); ++log) {
+    for (const std::string& text : logs[log].lines) {
+      const PlainQsoLine line = ReadQsoLinePlainly(text);
+      if (!line.checkable || calls.contains(Upper(line.worked))) continue;
+      auto& [by_logs, lines] = worked[Upper(line.worked)];
+      by_logs.insert(log);
+      ++lines;
+    }
+  }
+  std::vector<PlainMissingLog> missing;
+  for (const auto& [call, by] : worked) {
+    if (by.first.size() >= 2) missing.push_back({call, by.first.size(), by.second});
+  }
+  std::stable_sort(missing.begin(), missing.end(),
+                   [](const PlainMissingLog& a, const PlainMissingLog& b) {
+                     return a.logs != b.logs ? a.logs > b.logs : a.lines > b.lines;
+                   });
+  return missing;
 }
 
 }  // namespace test_support

@@ -44,9 +44,28 @@ struct PlainVerdict {
 // Per log, per line.
 using PlainVerdicts = std::vector<std::vector<PlainVerdict>>;
 
-PlainVerdicts CrossCheckPlainly(const std::vector<PlainLog>& logs, long long window_minutes);
+enum class PlainClockFit { kNone, kFit };
+
+struct PlainCheck {
+  PlainVerdicts verdicts;
+  std::vector<long long> clock_offsets;  // per log: the minutes added to each of its times
+};
+
+PlainCheck CrossCheckPlainly(const std::vector<PlainLog>& logs, long long window_minutes,
+                             PlainClockFit clock_fit = PlainClockFit::kNone);
 
 // The busted calls and busted exchanges of other logs whose partner is in `log`.
 std::vector<PlainPlace> CopiedWrongPlainly(const PlainVerdicts& verdicts, std::size_t log);
+
+struct PlainMissingLog {
+  std::string call;  // ASCII upper case
+  std::size_t logs = 0;
+  std::size_t lines = 0;
+  friend bool operator==(const PlainMissingLog&, const PlainMissingLog&) = default;
+};
+
+// The calls worked in checkable lines that are no log's call and that at least two logs
+// worked: by logs, then lines (both most first), then call.
+std::vector<PlainMissingLog> MissingLogsPlainly(const std::vector<PlainLog>& logs);
 
 }  // namespace test_support

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -14,7 +16,9 @@
 namespace cross_check {
 namespace {
 
+using test_support::PlainClockFit;
 using test_support::PlainLog;
+using test_support::PlainMissingLog;
 using test_support::PlainPlace;
 using test_support::PlainVerdict;
 using test_support::PlainVerdicts;
@@ -24,16 +28,25 @@ struct EngineAnswers {
   PlainVerdicts verdicts;
   std::vector<std::vector<PlainPlace>> copied_wrong;  // per log
   std::vector<StatusCounts> counts;                   // per log
+  std::vector<long long> clock_offsets;               // per log
+  std::vector<PlainMissingLog> missing_logs;
 };
 
-EngineAnswers CheckWithEngine(const std::vector<PlainLog>& logs, long long window_minutes) {
+PlainClockFit PlainFit(ClockFit clock_fit) {
+  return clock_fit == ClockFit::kFit ? PlainClockFit::kFit : PlainClockFit::kNone;
+}
+
+EngineAnswers CheckWithEngine(const std::vector<PlainLog>& logs, long long window_minutes,
+                              ClockFit clock_fit = ClockFit::kNone) {
   CrossCheck check;
   for (const PlainLog& log : logs) {
     std::vector<QsoReading> readings;
     for (const std::string& line : log.lines) readings.push_back(ReadQsoLine(line));
     check.AddLog(log.call, readings);
   }
-  check.Run(window_minutes);
+  // A run first with the other choice: each run must start from the minutes as written.
+  check.Run(window_minutes, clock_fit == ClockFit::kFit ? ClockFit::kNone : ClockFit::kFit);
+  check.Run(window_minutes, clock_fit);
 
   EngineAnswers answers;
   for (std::uint32_t log = 0; log < check.LogCount(); ++log) {
@@ -55,6 +68,10 @@ EngineAnswers CheckWithEngine(const std::vector<PlainLog>& logs, long long windo
       copied_wrong.push_back({place.log, place.line});
     }
     answers.counts.push_back(check.CountStatuses(log));
+    answers.clock_offsets.push_back(check.ClockOffset(log));
+  }
+  for (const MissingLog& missing : check.MissingLogs()) {
+    answers.missing_logs.push_back({missing.call, missing.logs, missing.lines});
   }
   return answers;
 }
@@ -360,7 +377,7 @@ TEST(CrossCheck, JudgesEachFixtureContestByTheRules) {
     EXPECT_EQ(Described(engine.verdicts), fixture.expected);
     // The model must read the rules the same way, or the random contests prove nothing.
     const PlainVerdicts model =
-        test_support::CrossCheckPlainly(fixture.logs, fixture.window_minutes);
+        test_support::CrossCheckPlainly(fixture.logs, fixture.window_minutes).verdicts;
     EXPECT_EQ(Described(model), fixture.expected) << "the model";
     for (std::size_t log = 0; log < fixture.logs.size(); ++log) {
       EXPECT_EQ(engine.counts[log], CountsOf(fixture.expected[log])) << "log " << log;
@@ -385,6 +402,157 @@ TEST(CrossCheck, ListsForEachStationTheLinesOfThoseWhoCopiedItWrong) {
   EXPECT_EQ(engine.copied_wrong[2], std::vector<PlainPlace>{});
 }
 
+// "YYYY-MM-DD HHMM" of a minute counted from 2026-11-01 00:00.
+std::string QsoTime(long long minute) {
+  using namespace std::chrono;
+  const sys_days day = sys_days(2026y / November / 1) + days(minute / 1440);
+  const year_month_day date(day);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld%02lld", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                minute % 1440 / 60, minute % 60);
+  return text;
+}
+
+// The lines of UA9QCB's log that answer one line of RA3ABC's: at these minutes from it, on
+// this frequency and mode (RA3ABC's line is on 14025 CW).
+struct Answers {
+  std::vector<int> minutes_from;
+  std::string frequency = "14025";
+  std::string mode = "CW";
+};
+
+// Each answers `count` times.
+std::vector<Answers> Times(std::size_t count, const Answers& answers) {
+  return std::vector<Answers>(count, answers);
+}
+
+std::vector<Answers> operator+(std::vector<Answers> a, const std::vector<Answers>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// RA3ABC's log worked UA9QCB once every three days at noon, and UA9QCB's answers: a line of
+// RA3ABC's is nearer to its own answers than to any other.
+std::vector<PlainLog> AnsweredContest(const std::vector<Answers>& answers) {
+  std::vector<PlainLog> logs = {{"RA3ABC", {}}, {"UA9QCB", {}}};
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const long long minute = static_cast<long long>(i) * 3 * 1440 + 12 * 60 + 1440;
+    logs[0].lines.push_back("QSO: 14025 CW " + QsoTime(minute) + " RA3ABC 599 16 UA9QCB 599 17");
+    for (const int from : answers[i].minutes_from) {
+      logs[1].lines.push_back("QSO: " + answers[i].frequency + " " + answers[i].mode + " " +
+                              QsoTime(minute + from) + " UA9QCB 599 17 RA3ABC 599 16");
+    }
+  }
+  return logs;
+}
+
+TEST(CrossCheck, FitsALogsClockByTheMedianOfItsNearestDifferences) {
+  const Answers hour_late{{60}};
+  const struct {
+    std::string name;
+    long long window_minutes;
+    std::vector<Answers> answers;
+    long long offset;  // RA3ABC's
+  } cases[] = {
+      {"ten lines fit", 5, Times(10, hour_late), 60},
+      {"nine lines do not", 5, Times(9, hour_late), 0},
+      {"exactly half within the window of the median", 5,
+       Times(5, hour_late) + std::vector<Answers>{{{0}}, {{200}}, {{300}}, {{400}}, {{500}}}, 60},
+      {"one fewer than half", 5,
+       Times(4, hour_late) +
+           std::vector<Answers>{{{-100}}, {{0}}, {{200}}, {{300}}, {{400}}, {{500}}},
+       0},
+      {"the lower middle of an even count", 5, Times(5, {{10}}) + Times(5, {{50}}), 10},
+      {"the window's own minutes are no offset", 5, Times(10, {{5}}), 0},
+      {"a minute past the window is", 5, Times(10, {{-6}}), -6},
+      {"with no window a minute is", 0, Times(10, {{1}}), 1},
+      {"of two answers as near, the smaller difference", 5, Times(10, {{7, -7}}), -7},
+      {"of two answers, the nearer", 5, Times(10, {{-9, 8}}), 8},
+      {"an answer a day away counts", 5, Times(9, hour_late) + Times(1, {{-1440}}), 60},
+      {"one a minute farther does not", 5, Times(9, hour_late) + Times(1, {{1441}}), 0},
+      {"an answer on another band does not", 5, Times(9, hour_late) + Times(1, {{60}, "7025"}), 0},
+      {"nor in another mode", 5, Times(9, hour_late) + Times(1, {{60}, "14025", "PH"}), 0},
+      {"another frequency of the same band does", 5,
+       Times(9, hour_late) + Times(1, {{60}, "14074"}), 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PlainLog> logs = AnsweredContest(c.answers);
+    const EngineAnswers engine = CheckWithEngine(logs, c.window_minutes, ClockFit::kFit);
+    EXPECT_EQ(engine.clock_offsets[0], c.offset);
+    const test_support::PlainCheck model =
+        test_support::CrossCheckPlainly(logs, c.window_minutes, PlainClockFit::kFit);
+    EXPECT_EQ(model.clock_offsets[0], c.offset) << "the model";
+    EXPECT_EQ(engine.clock_offsets, model.clock_offsets);
+    EXPECT_EQ(Described(engine.verdicts), Described(model.verdicts));
+  }
+}
+
+// RA3ABC's clock an hour fast: it worked UA9QCB and DL1XYZ twelve times each, five hours apart,
+// and they worked each other twenty-four times.
+std::vector<PlainLog> OneClockAnHourFast() {
+  std::vector<PlainLog> logs = {{"RA3ABC", {}}, {"UA9QCB", {}}, {"DL1XYZ", {}}};
+  const auto log = [&](std::size_t own, std::size_t other, long long minute) {
+    logs[own].lines.push_back("QSO: 14025 CW " + QsoTime(minute + (own == 0 ? 60 : 0)) + " " +
+                              logs[own].call + " 599 16 " + logs[other].call + " 599 16");
+  };
+  for (long long minute = 0; minute < 24 * 150; minute += 150) {
+    const std::size_t other = minute / 150 % 2 == 0 ? 1 : 2;
+    log(0, other, minute);
+    log(other, 0, minute);
+    log(1, 2, minute + 10);
+    log(2, 1, minute + 10);
+  }
+  return logs;
+}
+
+TEST(CrossCheck, PairsTheLinesOfALogWhoseClockWasOffOnceItIsFitted) {
+  const std::vector<PlainLog> logs = OneClockAnHourFast();
+  const EngineAnswers fitted = CheckWithEngine(logs, 5, ClockFit::kFit);
+  EXPECT_EQ(fitted.clock_offsets, (std::vector<long long>{-60, 0, 0}));
+  const EngineAnswers unfitted = CheckWithEngine(logs, 5, ClockFit::kNone);
+  EXPECT_EQ(unfitted.clock_offsets, (std::vector<long long>{0, 0, 0}));
+  for (std::size_t log = 0; log < logs.size(); ++log) {
+    SCOPED_TRACE(log);
+    EXPECT_EQ(fitted.counts[log][static_cast<std::size_t>(CheckStatus::kOk)],
+              logs[log].lines.size());
+    EXPECT_EQ(unfitted.counts[log][static_cast<std::size_t>(CheckStatus::kNotInLog)],
+              log == 0 ? 24u : 12u);
+  }
+}
+
+TEST(CrossCheck, ListsTheCallsWorkedByTwoLogsOrMoreThatSentNoLog) {
+  const std::vector<PlainLog> logs = {
+      {"RA3ABC",
+       {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 ZZ1ZZ 599 17",
+        "QSO: 14025 CW 2026-12-12 0835 RA3ABC 599 16 yy1yy 599 17",
+        "QSO: 7025 CW 2026-12-12 0836 RA3ABC 599 16 ZZ1ZZ 599 17",
+        "QSO: 7025 CW 2026-12-12 0837 RA3ABC 599 16 XX1XX 599 17",
+        "QSO: 7025 CW 2026-12-12 0838 RA3ABC 599 16 ua9qcb 599 17",
+        "QSO: 7025 CW 2026-12-12 0839 RA3ABC 599 16 VV1VV 599 17",
+        "QSO: 7025 CW 2026-12-12 0840 RA3ABC 599 16 UU1UU 599 17"}},
+      {"UA9QCB",
+       {"QSO: 14025 CW 2026-12-12 0834 UA9QCB 599 17 ZZ1ZZ 599 16",
+        "QSO: 14025 CW 2026-12-12 0835 UA9QCB 599 17 YY1YY 599 16",
+        "QSO: 14025 CW 2026-12-12 0836 UA9QCB 599 17 YY1YY 599 16",
+        "QSO: 7025 CW 2026-12-12 0836 UA9QCB 599 17 YY1YY 599 16",
+        "QSO: 14025 CW 2026-02-30 0837 UA9QCB 599 17 XX1XX 599 16",
+        "QSO: 14025 CW 2026-12-12 0838 UA9QCB 599 17 WW1WW 599 16",
+        "QSO: 14025 CW 2026-12-12 0839 UA9QCB 599 17 VV1VV 599 16"}},
+      {"DL1XYZ",
+       {"QSO: 14025 CW 2026-12-12 0834 DL1XYZ 599 17 WW1WW 599 16",
+        "QSO: 14025 CW 2026-12-12 0835 DL1XYZ 599 17 RA3ABC 599 16",
+        "QSO: 14025 CW 2026-12-12 0836 DL1XYZ 599 17 vv1vv 599 16",
+        "QSO: 14025 CW 2026-12-12 0837 DL1XYZ 599 17 UU1UU 599 16"}},
+  };
+  // By logs, then lines, then call; XX1XX's second line is unchecked.
+  const std::vector<PlainMissingLog> expected = {
+      {"VV1VV", 3, 3}, {"YY1YY", 2, 4}, {"ZZ1ZZ", 2, 3}, {"UU1UU", 2, 2}, {"WW1WW", 2, 2}};
+  EXPECT_EQ(CheckWithEngine(logs, 5).missing_logs, expected);
+  EXPECT_EQ(test_support::MissingLogsPlainly(logs), expected) << "the model";
+}
+
 // What a random contest is made of.
 struct ContestShape {
   std::vector<std::string> calls;  // of the logs, each used once
@@ -392,7 +560,11 @@ struct ContestShape {
   std::vector<std::string> frequencies, modes;
   std::vector<std::string> calls_logged_wrong;  // now and then logged for the right call
   std::size_t wrong_call_one_in;
+  int minutes;  // the contacts' spread, from 08:30
 };
+
+// The minutes a log's clock may be off: whole hours, and odd minutes just past the window.
+const std::vector<int> kClockErrors = {-120, -60, -7, -6, 6, 7, 13, 60, 120};
 
 // Stations whose calls are one edit apart, on few bands and modes within a few minutes, so
 // that pairs, busted calls, ties and every status come up often.
@@ -405,13 +577,26 @@ const ContestShape kManyStations = {
     {"14025", "14074", "7025", "7", "14351"},
     {"CW", "cw", "SSB", "PH", "USB", "FM"},
     {"UA9QCB", "UA9QCD", "UA9QCE", "UA9QC", "RA3ABC", "RA3ABD", "RA3ABX", "ZZ1ZZ", "A", "B"},
-    4};
+    4,
+    12};
 
 // A few stations, all one edit from each other, working each other again and again on one
 // band: long runs of busted calls competing for the same lines.
 const ContestShape kCrowdedBand = {
     {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCF"},           2, 3, 80, {"14025", "14074"}, {"CW", "cw"},
-    {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCF", "UA9QCE"}, 2};
+    {"UA9QCB", "UA9QCD", "UA9QC", "UA9QCF", "UA9QCE"}, 2, 12};
+
+// A few stations working each other now and then over hours, most calls right: enough lines
+// for a log's clock to be fitted, or to be just short of it.
+const ContestShape kLongerContest = {{"UA9QCB", "RA3ABC", "DL1XYZ", "OH2ZZZ", "UA9QCD"},
+                                     3,
+                                     4,
+                                     90,
+                                     {"14025", "7025", "21025"},
+                                     {"CW"},
+                                     {"UA9QCE", "ZZ1ZZ", "YY1YY"},
+                                     12,
+                                     840};
 
 class RandomContest {
  public:
@@ -422,19 +607,30 @@ class RandomContest {
     std::shuffle(calls.begin(), calls.end(), random_);
     calls.resize(shape_.fewest_logs + Below(shape_.most_logs - shape_.fewest_logs + 1));
     std::vector<PlainLog> logs;
-    for (const std::string& call : calls) logs.push_back({InAnyCase(call), {}});
+    clock_errors_.clear();
+    for (const std::string& call : calls) {
+      logs.push_back({InAnyCase(call), {}});
+      clock_errors_.push_back(Below(3) == 0 ? OneOf(kClockErrors) : 0);
+    }
     const std::size_t contacts = Below(shape_.most_contacts + 1);
     for (std::size_t contact = 0; contact < contacts; ++contact) {
       const std::size_t a = Below(logs.size());
       const std::size_t b = Below(logs.size());
       const Contact both = RandomContact();
-      if (Below(8) != 0) logs[a].lines.push_back(Line(logs[a].call, logs[b].call, both, false));
-      if (Below(8) != 0) logs[b].lines.push_back(Line(logs[b].call, logs[a].call, both, true));
+      if (Below(8) != 0) {
+        logs[a].lines.push_back(Line(logs[a].call, logs[b].call, both, false, clock_errors_[a]));
+      }
+      if (Below(8) != 0) {
+        logs[b].lines.push_back(Line(logs[b].call, logs[a].call, both, true, clock_errors_[b]));
+      }
     }
     return logs;
   }
 
   long long Window() { return static_cast<long long>(Below(6)); }
+
+  // Of the latest Logs(), per log: the minutes its clock is off.
+  const std::vector<int>& ClockErrors() const { return clock_errors_; }
 
  private:
   struct Contact {
@@ -461,20 +657,21 @@ class RandomContest {
     return {OneOf(shape_.frequencies),
             OneOf(shape_.modes),
             Below(20) == 0 ? OneOf<std::string>({"2026-12-13", "2026-02-29"}) : "2026-12-12",
-            static_cast<int>(Below(12)),
+            static_cast<int>(Below(static_cast<std::size_t>(shape_.minutes))),
             OneOf<std::string>({"16", "17", "a", "A", "1"}),
             OneOf<std::string>({"16", "17", "a", "A", "1"})};
   }
 
   // One side's line of a contact, each field now and then logged wrong.
   std::string Line(const std::string& own_call, const std::string& other_call, Contact contact,
-                   bool second_side) {
+                   bool second_side, int clock_error) {
     if (second_side) std::swap(contact.exchange_a, contact.exchange_b);
     if (Below(6) == 0) contact = RandomContact();
     const std::string worked =
         Below(shape_.wrong_call_one_in) == 0 ? OneOf(shape_.calls_logged_wrong) : other_call;
-    const int minute = contact.minute + static_cast<int>(Below(3));
-    const std::string time = "08" + std::to_string(30 + minute);
+    // Within the day whatever the clock's error.
+    const int minute = 8 * 60 + 30 + contact.minute + static_cast<int>(Below(3)) + clock_error;
+    const std::string time = TwoDigits(minute / 60) + TwoDigits(minute % 60);
     std::string line = "QSO: " + contact.frequency + " " + contact.mode + " " + contact.date + " " +
                        time + " " + (own_call.empty() ? "NOCALL" : own_call) + " 599 " +
                        contact.exchange_a + " " + InAnyCase(worked.empty() ? "X" : worked) +
@@ -484,31 +681,58 @@ class RandomContest {
     return line;
   }
 
+  static std::string TwoDigits(int number) {
+    return std::string(1, static_cast<char>('0' + number / 10)) +
+           static_cast<char>('0' + number % 10);
+  }
+
   const ContestShape& shape_;
   std::mt19937 random_;
+  std::vector<int> clock_errors_;
 };
 
 TEST(CrossCheck, AgreesWithThePlainRulesOnRandomContests) {
+  const ContestShape* const shapes[] = {&kManyStations, &kCrowdedBand, &kLongerContest};
   std::map<std::string, int> statuses_seen;
-  for (unsigned seed = 1; seed <= 4000; ++seed) {
+  std::map<std::string, int> clocks_seen;
+  for (unsigned seed = 1; seed <= 4500; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    RandomContest contest(seed % 2 == 0 ? kManyStations : kCrowdedBand, seed);
+    RandomContest contest(*shapes[seed % 3], seed);
     const std::vector<PlainLog> logs = contest.Logs();
     const long long window = contest.Window();
-    const EngineAnswers engine = CheckWithEngine(logs, window);
-    const PlainVerdicts model = test_support::CrossCheckPlainly(logs, window);
-    ASSERT_EQ(Described(engine.verdicts), Described(model));
+    const ClockFit clock_fit = seed % 4 < 2 ? ClockFit::kFit : ClockFit::kNone;
+    const EngineAnswers engine = CheckWithEngine(logs, window, clock_fit);
+    const test_support::PlainCheck model =
+        test_support::CrossCheckPlainly(logs, window, PlainFit(clock_fit));
+    ASSERT_EQ(Described(engine.verdicts), Described(model.verdicts));
+    ASSERT_EQ(engine.clock_offsets, model.clock_offsets);
+    ASSERT_EQ(engine.missing_logs, test_support::MissingLogsPlainly(logs));
     for (std::size_t log = 0; log < logs.size(); ++log) {
-      ASSERT_EQ(engine.copied_wrong[log], test_support::CopiedWrongPlainly(model, log));
-      ASSERT_EQ(engine.counts[log], CountsOf(model[log]));
-      for (const PlainVerdict& verdict : model[log]) ++statuses_seen[verdict.status];
+      ASSERT_EQ(engine.copied_wrong[log], test_support::CopiedWrongPlainly(model.verdicts, log));
+      ASSERT_EQ(engine.counts[log], CountsOf(model.verdicts[log]));
+      for (const PlainVerdict& verdict : model.verdicts[log]) ++statuses_seen[verdict.status];
+      if (clock_fit == ClockFit::kNone) continue;
+      const bool clock_off = contest.ClockErrors()[log] != 0;
+      const long long offset = model.clock_offsets[log];
+      ++clocks_seen[offset == 0                ? (clock_off ? "off, not fitted" : "right")
+                    : std::llabs(offset) >= 55 ? "fitted by about an hour or more"
+                                               : "fitted by minutes"];
+      if (offset != 0 && offset == -contest.ClockErrors()[log]) ++clocks_seen["fitted exactly"];
     }
+    statuses_seen["missing log"] += static_cast<int>(engine.missing_logs.size());
   }
   // Random contests that never reach a status would hold the engine to nothing there.
   for (std::size_t kind = 0; kind < kCheckStatusCount; ++kind) {
     const std::string status(StatusWord(static_cast<CheckStatus>(kind)));
     EXPECT_GE(statuses_seen[status], 100) << status;
   }
+  EXPECT_GE(statuses_seen["missing log"], 100);
+  for (const std::string clock :
+       {"right", "off, not fitted", "fitted by about an hour or more", "fitted by minutes"}) {
+    EXPECT_GE(clocks_seen[clock], 100) << clock;
+  }
+  // Rarer: a minute or two of each side's own error moves the median off the clock's.
+  EXPECT_GE(clocks_seen["fitted exactly"], 30);
 }
 
 }  // namespace
