@@ -11,7 +11,9 @@
 #include "contest/check_report.h"
 #include "contest/crosscheck_csv.h"
 #include "contest/folder_names.h"
+#include "contest/lines_as_logged.h"
 #include "contest/log_scoring.h"
+#include "contest/lost_values.h"
 #include "contest/missing_logs_csv.h"
 #include "contest/parallel_runner.h"
 #include "contest/score_before_check.h"
@@ -109,16 +111,20 @@ CheckedReport CheckedReportOf(const std::string& report, const CheckedLogs& logs
 
 // The checked report scored with its four result files, and the whole report's totals as the
 // score before the check; the answers are chosen on the whole report. A failure is the log's.
-void ScoreReports(const PreparedReport& prepared, const CheckedLogs& logs,
-                  std::uint32_t participant, const ContestArguments& arguments,
-                  const qsotally::ResultFolder& results, ContestLog& log) {
+// Gives the zones and clubs that only the removed lines brought, which the whole report's
+// scoring finds: nothing when it fails.
+std::optional<LostValues> ScoreReports(const PreparedReport& prepared, const CheckedLogs& logs,
+                                       std::uint32_t participant, const ContestArguments& arguments,
+                                       const qsotally::ResultFolder& results, ContestLog& log) {
   // The lines of the report being scored, for an error that names one.
   const std::vector<std::uint32_t>* line_numbers = &logs.participants[participant].line_numbers;
   CheckedReport checked_report = CheckedReportOf(prepared.text, logs, participant);
+  std::optional<LostValues> lost;
   try {
     const qsotally::ScoringAnswers answers = AnswersFor(prepared, log.callsign, arguments);
     try {
       log.check->before = ScoreBeforeCheck(prepared.text, answers);
+      lost = LostWithRemovedLines(prepared.text, answers, logs, participant);
     } catch (const text::Error&) {
       // The score before the check stays empty; the checked report may still score.
     }
@@ -129,13 +135,14 @@ void ScoreReports(const PreparedReport& prepared, const CheckedLogs& logs,
   } catch (const text::Error& error) {
     log.error = FailureStatus(error, [&] { return *line_numbers; });
   }
+  return lost;
 }
 
 // The station's check report, text and page, beside its result files; a report that cannot be
 // saved fails the log.
-void SaveCheckReport(const CheckedLogs& logs, std::uint32_t participant,
+void SaveCheckReport(const CheckedLogs& logs, std::uint32_t participant, const LogTexts& texts,
                      const qsotally::ResultFolder& results, ContestLog& log) {
-  const CheckReport check_report = CheckReportOf(logs, participant, log);
+  const CheckReport check_report = CheckReportOf(logs, participant, log, texts);
   const std::string page_name = "C:\\" + log.callsign + "_check.html";
   try {
     results.SaveBytes(check_report.text, "C:\\" + log.callsign + "_check.txt");
@@ -159,10 +166,14 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   log.check->counts = logs.check.CountStatuses(participant);
   if (!loaded.text) return "";
   const qsotally::ResultFolder results = LogResultFolder(arguments, log.folder);
+  LogTexts texts;
+  texts.as_logged = QuestionedLinesAsLogged(*loaded.text, logs, participant);
   const PreparedReport prepared = PrepareReport(std::move(*loaded.text));
-  ScoreReports(prepared, logs, participant, arguments, results, log);
-  SaveCheckReport(logs, participant, results, log);
-  return CrossCheckCsvRows(logs, participant, ReadReportLines(prepared.text));
+  const std::vector<QsoReading> lines = ReadReportLines(prepared.text);
+  texts.lines = lines;
+  texts.lost = ScoreReports(prepared, logs, participant, arguments, results, log);
+  SaveCheckReport(logs, participant, texts, results, log);
+  return CrossCheckCsvRows(logs, participant, lines);
 }
 
 // The scoring of a checked contest, log by log on the arguments' threads: each log claims its

@@ -27,6 +27,11 @@ std::string CheckTitle(std::string_view callsign) {
 
 std::string NotScored(std::string_view error) { return "not scored: " + std::string(error); }
 
+std::string ClockOffsetMinutes(std::int64_t minutes) {
+  const std::string unit = minutes == 1 || minutes == -1 ? " minute" : " minutes";
+  return (minutes > 0 ? "+" : "") + text::IntToStr(minutes) + unit;
+}
+
 std::string BustedExchange(std::string_view logged, std::string_view sent) {
   return "logged " + std::string(logged) + ", sent " + std::string(sent);
 }

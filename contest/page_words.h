@@ -73,10 +73,24 @@ inline constexpr std::string_view kScoreBefore = "Score before the check";
 inline constexpr std::string_view kScoreAfter = "Score after the check";
 inline constexpr std::string_view kNotScored = "not scored";
 std::string NotScored(std::string_view error);
+inline constexpr std::string_view kClockOffset = "Clock offset";
+// The minutes the check added to every time of the log: "0 minutes", "+60 minutes", "-1 minute".
+std::string ClockOffsetMinutes(std::int64_t minutes);
 // Each status of a checked line, in the order of CheckStatus.
 inline constexpr std::array<std::string_view, kCheckStatusCount> kCheckStatuses = {
     "ok", "not in log", "busted call", "busted exchange", "unique", "no log", "unchecked",
 };
+inline constexpr std::string_view kLinesByBand = "QSO lines by band";
+inline constexpr std::string_view kBand = "band";
+inline constexpr std::string_view kBeforeTheCheck = "before the check";
+inline constexpr std::string_view kAfterTheCheck = "after the check";
+inline constexpr std::string_view kTotal = "total";
+inline constexpr std::string_view kLostWithRemovedLines =
+    "Zones and clubs that only your removed lines brought";
+inline constexpr std::string_view kZones = "zones";
+inline constexpr std::string_view kClubs = "clubs";
+inline constexpr std::string_view kNoneLost = "none";
+inline constexpr std::string_view kLostNotKnown = "not known: the whole log could not be scored";
 inline constexpr std::string_view kQuestionedLines = "Your lines that are not ok";
 inline constexpr std::string_view kCopiedWrongLines = "Lines of other logs that copied you wrong";
 inline constexpr std::string_view kNone = "None.";
@@ -85,6 +99,7 @@ inline constexpr std::string_view kStatus = "status";
 inline constexpr std::string_view kOtherLog = "other log";
 inline constexpr std::string_view kOtherLine = "other line";
 inline constexpr std::string_view kDetail = "detail";
+inline constexpr std::string_view kAsLogged = "as logged";
 inline constexpr std::string_view kLogFileColumn = "log file";
 inline constexpr std::string_view kCallsign = "callsign";
 // A busted exchange: the exchange this line received, and the one its partner sent.

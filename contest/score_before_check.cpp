@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
-#include "qsotally/classification.h"
-#include "qsotally/column_picker.h"
+#include "contest/classified_lines.h"
 #include "qsotally/distinct_texts.h"
 #include "qsotally/exact_arithmetic.h"
 #include "qsotally/tallies.h"
-#include "text/decimal.h"
-#include "text/line_walk.h"
 
 namespace contest {
 namespace {
@@ -36,22 +33,15 @@ class DistinctValues {
 
 qsotally::ScoreTotals ScoreBeforeCheck(std::string_view report,
                                        const qsotally::ScoringAnswers& answers) {
-  const std::int32_t column = text::StrToInt(answers.column);
-  const std::int32_t own_zone = text::StrToInt(answers.own_zone);
   qsotally::ScoreTotals totals;
-  qsotally::Classification classification;
   DistinctValues zones(qsotally::CountsAsZone);
   DistinctValues clubs(qsotally::CountsAsClub);
-  text::WalkLines(report, [&](std::string_view line, bool) {
-    const std::string_view code =
-        qsotally::FieldOf(line, ' ', column).substr(0, qsotally::kCodeLength);
-    if (code.empty()) return true;  // the run removes the line
-    classification = qsotally::ClassifyReport(code, own_zone, classification);
-    totals.total_points = qsotally::AddExact(totals.total_points, classification.points);
-    zones.Add(classification.zone);
-    clubs.Add(classification.club);
-    return true;
-  });
+  ClassifyReportLines(
+      report, answers, [&](std::size_t, const qsotally::Classification& classification) {
+        totals.total_points = qsotally::AddExact(totals.total_points, classification.points);
+        zones.Add(classification.zone);
+        clubs.Add(classification.club);
+      });
   totals.zones = zones.Counted();
   totals.clubs = clubs.Counted();
   totals.total_score = qsotally::TotalScore(totals.zones, totals.clubs, totals.total_points);

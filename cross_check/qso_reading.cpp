@@ -144,6 +144,13 @@ QsoReading ReadQsoLine(std::string_view line) {
   return reading;
 }
 
+std::optional<std::size_t> BandTableIndex(std::string_view band) {
+  for (std::size_t i = 0; i < std::size(kBands); ++i) {
+    if (kBands[i].name == band) return i;
+  }
+  return std::nullopt;
+}
+
 void MakeAsciiUpperCase(std::string& text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ struct QsoReading {
 
 // Reads a line millions of times over in a contest: the texts it gives lie within `line`.
 QsoReading ReadQsoLine(std::string_view line);
+
+// Where a band of the band table stands among them by frequency (0 for "160m", 9 for "6m");
+// nothing for any other band, which is its frequency's own text.
+std::optional<std::size_t> BandTableIndex(std::string_view band);
 
 // `text` with ASCII a-z as A-Z and every other byte as it was.
 std::string AsciiUpperCase(std::string_view text);

@@ -224,6 +224,80 @@ TEST_F(CrossCheckProgramTest, WritesACheckReportForEachLogThatTakesPart) {
   EXPECT_FALSE(fs::exists(out / "ua1aaa~2" / "ua1aaa_check.txt"));
 }
 
+// UA1AAA's report of testdata/crosscheck: its lines as it wrote them (line 7 with a tab and
+// two blanks, line 10 with Cyrillic in Windows-1251), a zone and two clubs that only its removed
+// lines brought, three bands and an unchecked line.
+TEST_F(CrossCheckProgramTest, GivesEachStationAReportItCanActOn) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckFixtures(out).status, 1);
+  EXPECT_EQ(test_support::ReadBytes(out / "UA1AAA" / "UA1AAA_check.txt"),
+            R"(Cross-check of UA1AAA
+
+  Log file                UA1AAA.log
+  Claimed score           100
+  Score before the check  616
+  Score after the check   368
+  Clock offset            0 minutes
+  ok                      1
+  not in log              1
+  busted call             1
+  busted exchange         1
+  unique                  1
+  no log                  1
+  unchecked               1
+
+QSO lines by band:
+  band       before the check  after the check
+  40m        1                 0
+  20m        2                 1
+  15m        3                 2
+  unchecked  1                 1
+  total      7                 4
+
+Zones and clubs that only your removed lines brought:
+  zones  5
+  clubs  QRP, QRQ
+
+Your lines that are not ok:
+  line  status           other log  other line  detail                    as logged
+  5     busted exchange  UR5EE.log  4           logged 05QRP, sent 05QRQ  QSO: 7010 CW 2026-12-12 0840 UA1AAA 599 01ABC UR5EE 599 05QRP
+  6     busted call      RN3BB.log  6           RN3BB                     QSO: 14030 CW 2026-12-12 0850 UA1AAA 599 01ABC RN3B 599 03XYZ
+  7     not in log                                                        QSO: 21010)"
+            "\t"
+            R"(CW 2026-12-12 0900 UA1AAA 599 01ABC  UR5EE 599 05QRQ
+  8     no log                                                            QSO: 21020 CW 2026-12-12 0910 UA1AAA 599 01ABC DL1XYZ 599 14DEF
+  9     unique                                                            QSO: 21030 CW 2026-12-12 0920 UA1AAA 599 01ABC OH2ZZZ 599 18FFF
+  10    unchecked                                                         QSO: 21040 CW 2026-12-32 0930 UA1AAA 599 01ABC SP9AAA 599 15ЖЖЖ
+
+Lines of other logs that copied you wrong:
+  None.
+)");
+
+  const fs::path page = out / "UA1AAA" / "UA1AAA_check.html";
+  const test_support::ProgramResult parsed = test_support::RunCommand(
+      std::string(XMLLINT) + " --noout " + test_support::Quoted(page.string()));
+  EXPECT_EQ(parsed.status, 0) << parsed.err;
+  const std::string markup = test_support::ReadBytes(page);
+  const auto band_row = [](const std::string& band, int before, int after) {
+    return "<tr><td data-label=\"band\">" + band + "</td><td data-label=\"before the check\">" +
+           std::to_string(before) + "</td><td data-label=\"after the check\">" +
+           std::to_string(after) + "</td></tr>\n";
+  };
+  for (const std::string& fact : {
+           std::string("<tr><th>Clock offset</th><td>0 minutes</td></tr>"),
+           band_row("40m", 1, 0) + band_row("20m", 2, 1) + band_row("15m", 3, 2) +
+               band_row("unchecked", 1, 1) + band_row("total", 7, 4),
+           std::string("<tr><th>zones</th><td>5</td></tr>\n<tr><th>clubs</th><td>QRP, "
+                       "QRQ</td></tr>"),
+           std::string("<td data-label=\"as logged\">QSO: 21010&#9;CW 2026-12-12 0900 UA1AAA "
+                       "599 01ABC  UR5EE 599 05QRQ</td>"),
+           std::string("<td data-label=\"as logged\">QSO: 21040 CW 2026-12-32 0930 UA1AAA 599 "
+                       "01ABC SP9AAA 599 15ЖЖЖ</td>"),
+       }) {
+    EXPECT_NE(markup.find(fact), std::string::npos) << fact;
+  }
+}
+
 // testdata/missing_logs: three logs that take part and a later one that repeats a callsign,
 // whose lines count for nothing. A call one log worked, a call only an unchecked line of a
 // second log worked, and a log's own call, in any case, are no missing log.

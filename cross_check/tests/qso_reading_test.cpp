@@ -178,6 +178,17 @@ TEST(QsoReading, TakesTheBandFromTheTableOrElseTheFrequencyInUpperCase) {
   }
 }
 
+TEST(QsoReading, RanksTheBandsOfTheTableByFrequencyAndNoOtherBand) {
+  const std::string_view by_frequency[] = {"160m", "80m", "40m", "30m", "20m",
+                                           "17m",  "15m", "12m", "10m", "6m"};
+  for (std::size_t i = 0; i < std::size(by_frequency); ++i) {
+    EXPECT_EQ(BandTableIndex(by_frequency[i]), i) << by_frequency[i];
+  }
+  for (const std::string_view other : {"7301", "20M", "2m", "", "160m "}) {
+    EXPECT_EQ(BandTableIndex(other), std::nullopt) << other;
+  }
+}
+
 TEST(QsoReading, UpperCasesTheModeAndReadsSidebandsAsPhone) {
   const struct {
     std::string mode, read;

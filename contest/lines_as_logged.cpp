@@ -1,0 +1,25 @@
+#include "contest/lines_as_logged.h"
+
+#include "text/line_walk.h"
+
+namespace contest {
+
+std::vector<std::string> QuestionedLinesAsLogged(std::string_view loaded, const CheckedLogs& logs,
+                                                 std::uint32_t participant) {
+  const std::vector<std::uint32_t>& line_numbers = logs.participants[participant].line_numbers;
+  std::vector<std::string> as_logged(line_numbers.size());
+  std::uint32_t number = 1;
+  std::uint32_t qso_line = 0;
+  text::WalkLines(loaded, [&](std::string_view line, bool) {
+    if (qso_line == line_numbers.size()) return false;
+    if (number++ != line_numbers[qso_line]) return true;
+    if (logs.check.Status({participant, qso_line}) != CheckStatus::kOk) {
+      as_logged[qso_line] = line;
+    }
+    ++qso_line;
+    return true;
+  });
+  return as_logged;
+}
+
+}  // namespace contest

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contest/check_participants.h"
+
+namespace contest {
+
+// For each QSO line of a log that takes part, the line as the log wrote it when the check did
+// not find it ok, so that the station sees its own line beside the verdict: the line of the
+// loaded log at its number, before any formatting (Windows-1251). Empty for an ok line.
+std::vector<std::string> QuestionedLinesAsLogged(std::string_view loaded, const CheckedLogs& logs,
+                                                 std::uint32_t participant);
+
+}  // namespace contest
