@@ -238,7 +238,8 @@ ScoredContest ScoreCheckedContest(const std::vector<std::filesystem::path>& file
                                   const ContestArguments& arguments,
                                   const std::vector<std::string>& taken, ProgressBar& progress) {
   CheckedLogs logs = ReadContest(files, arguments);
-  logs.check.Run(*arguments.cross_check_minutes);
+  logs.check.Run(*arguments.cross_check_minutes,
+                 arguments.clock_fit ? cross_check::ClockFit::kFit : cross_check::ClockFit::kNone);
   std::vector<MissingLog> missing_logs = logs.check.MissingLogs();
   const std::filesystem::path missing_logs_csv = arguments.out / kMissingLogsCsvName;
   text::WriteFileReplacing(missing_logs_csv, platform::PathToUtf8(missing_logs_csv),

@@ -67,6 +67,14 @@ std::optional<int> CrossCheckMinutes(const program_shell::ScannedArguments& scan
   return BoundedNumber(scanned, "--minutes", 0, kMostCrossCheckMinutes);
 }
 
+bool ClockFitOption(const program_shell::ScannedArguments& scanned) {
+  if (!scanned.flags.contains("--clock-fit")) return false;
+  if (!scanned.flags.contains("--cross-check")) {
+    throw UsageError(Message::Of<Id::kClockFitNeedsCrossCheck>());
+  }
+  return true;
+}
+
 unsigned JobsOption(const program_shell::ScannedArguments& scanned, unsigned cores) {
   const auto given = scanned.values.find("--jobs");
   if (given == scanned.values.end()) return std::clamp(cores, 1u, kMostJobs);
@@ -79,7 +87,7 @@ ContestArguments ParseContestArguments(const std::vector<std::string>& arguments
   const program_shell::ScannedArguments given = program_shell::ScanArguments(
       arguments,
       {"--column", "--zone", "--zone-column", "--jobs", "--encoding", "--out", "--minutes"},
-      {"--cross-check"});
+      {"--cross-check", "--clock-fit"});
 
   ContestArguments parsed;
   if (program_shell::RequiredAnswer(given, "--column") != "auto") {
@@ -88,6 +96,7 @@ ContestArguments ParseContestArguments(const std::vector<std::string>& arguments
   parsed.own_zone = OwnZoneOption(given);
   parsed.jobs = JobsOption(given, cores);
   parsed.cross_check_minutes = CrossCheckMinutes(given);
+  parsed.clock_fit = ClockFitOption(given);
   parsed.encoding = program_shell::EncodingOption(given);
   const auto out = given.values.find("--out");
   if (out == given.values.end()) throw UsageError(Message::Of<Id::kIsMissing>("--out"));

@@ -28,6 +28,8 @@ struct ContestArguments {
   // With --cross-check: how many minutes two logs' clocks may differ for one contact;
   // nothing: every log is scored as its author sent it.
   std::optional<int> cross_check_minutes;
+  // With --cross-check: each log's clock fitted to its partners' before the lines are paired.
+  bool clock_fit = false;
 };
 
 // --minutes when --cross-check is given without it, and the most it may be.

@@ -39,6 +39,7 @@ enum class Id {
   kZoneOptionsExcludeEachOther,
   kZoneOptionMissing,
   kMinutesNeedCrossCheck,
+  kClockFitNeedsCrossCheck,
   kNoLogGiven,
   kLogFoldersHoldNoFile,
   kOutIsNoFolder,
@@ -99,6 +100,8 @@ inline constexpr Texts kCatalogue[] = {
      "не задан ни --zone, ни --zone-column"},
     {Id::kMinutesNeedCrossCheck, "--minutes needs --cross-check",
      "--minutes задаётся только вместе с --cross-check"},
+    {Id::kClockFitNeedsCrossCheck, "--clock-fit needs --cross-check",
+     "--clock-fit задаётся только вместе с --cross-check"},
     {Id::kNoLogGiven, "no LOG given", "не задан ни один LOG"},
     {Id::kLogFoldersHoldNoFile, "the LOG folders hold no file", "в папках LOG нет ни одного файла"},
     {Id::kOutIsNoFolder, "--out {0} is not a folder", "--out {0} не является папкой"},
@@ -172,8 +175,8 @@ inline constexpr Texts kCatalogue[] = {
      "пользователя); файлы результатов от этого не меняются.\n"},
     {Id::kQsotallyContestUsage,
      "Usage: qsotally-contest (--column N | --column auto) (--zone N | --zone-column N)\n"
-     "                        [--cross-check [--minutes N]] [--jobs N] [--encoding NAME]\n"
-     "                        [--language ru|en] --out DIR LOG...\n"
+     "                        [--cross-check [--minutes N] [--clock-fit]] [--jobs N]\n"
+     "                        [--encoding NAME] [--language ru|en] --out DIR LOG...\n"
      "  or:  qsotally-contest --help | --version\n"
      "Scores every LOG of a contest, each on its own, as qsotally-batch scores a report, and\n"
      "writes the standings of all of them into DIR as standings.csv and standings.html.\n"
@@ -191,6 +194,9 @@ inline constexpr Texts kCatalogue[] = {
      "                    DIR/missing-logs.csv and a check report per log\n"
      "  --minutes N       how far two logs' clocks may differ for one contact (0 to 1440;\n"
      "                    default 5)\n"
+     "  --clock-fit       fit each log's clock first: a log at least half of whose contacts (of\n"
+     "                    10 or more) are off from the other logs' by about the same minutes,\n"
+     "                    more than --minutes, is checked with its times moved by their median\n"
      "  --jobs N          logs scored at once (1 to 256; default: the number of cores)\n"
      "  --encoding NAME   the encoding of every log: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"
      "                    UTF-16LE or UTF-16BE (default: told by each log's bytes)\n"
@@ -202,8 +208,8 @@ inline constexpr Texts kCatalogue[] = {
      "name. One failing log never stops the others. Exits 0 when every log scored, 1 when one\n"
      "failed (the standings are written all the same), 2 for a wrong command line.\n",
      "Использование: qsotally-contest (--column N | --column auto) (--zone N | --zone-column N)\n"
-     "                                [--cross-check [--minutes N]] [--jobs N] [--encoding NAME]\n"
-     "                                [--language ru|en] --out DIR LOG...\n"
+     "                                [--cross-check [--minutes N] [--clock-fit]] [--jobs N]\n"
+     "                                [--encoding NAME] [--language ru|en] --out DIR LOG...\n"
      "  или: qsotally-contest --help | --version\n"
      "Подсчитывает очки каждого журнала LOG соревнования, каждого отдельно, так же, как\n"
      "qsotally-batch подсчитывает отчёт, и записывает итоговую таблицу всех журналов в DIR\n"
@@ -225,6 +231,10 @@ inline constexpr Texts kCatalogue[] = {
      "                    о проверке каждого журнала\n"
      "  --minutes N       на сколько минут могут расходиться часы двух журналов в одной\n"
      "                    связи (от 0 до 1440; по умолчанию 5)\n"
+     "  --clock-fit       сначала подогнать часы журналов: журнал, у которого не меньше\n"
+     "                    половины связей (из 10 и более) расходятся с журналами\n"
+     "                    корреспондентов примерно на одно и то же число минут, большее\n"
+     "                    --minutes, проверяется со временем, сдвинутым на медиану расхождений\n"
      "  --jobs N          сколько журналов подсчитывать одновременно (от 1 до 256;\n"
      "                    по умолчанию — число ядер)\n"
      "  --encoding NAME   кодировка всех журналов: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"

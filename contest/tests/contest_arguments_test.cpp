@@ -28,22 +28,28 @@ TEST(ContestArguments, TakesTheAnswersTheOptionsAndEveryLog) {
   EXPECT_EQ(given.out, "results");
   EXPECT_EQ(given.logs, (std::vector<std::filesystem::path>{"logs", "--odd.log"}));
   EXPECT_EQ(given.cross_check_minutes, std::nullopt);
+  EXPECT_FALSE(given.clock_fit);
 }
 
-TEST(ContestArguments, CrossCheckWithItsWindowOrTheDefault) {
+TEST(ContestArguments, CrossCheckWithItsWindowOrTheDefaultAndTheClockFit) {
   const Arguments good = {"--column", "3", "--zone", "1", "--out", "o", "a.log"};
   const struct {
     Arguments more;
     int minutes;
+    bool clock_fit;
   } cases[] = {
-      {{"--cross-check"}, 5},
-      {{"--minutes", "0", "--cross-check"}, 0},
-      {{"--cross-check", "--minutes", "1440"}, 1440},
+      {{"--cross-check"}, 5, false},
+      {{"--minutes", "0", "--cross-check"}, 0, false},
+      {{"--cross-check", "--minutes", "1440"}, 1440, false},
+      {{"--clock-fit", "--cross-check"}, 5, true},
+      {{"--cross-check", "--minutes", "3", "--clock-fit"}, 3, true},
   };
   for (const auto& c : cases) {
     Arguments arguments = good;
     arguments.insert(arguments.end(), c.more.begin(), c.more.end());
-    EXPECT_EQ(Parsed(arguments).cross_check_minutes, c.minutes);
+    const ContestArguments given = Parsed(arguments);
+    EXPECT_EQ(given.cross_check_minutes, c.minutes);
+    EXPECT_EQ(given.clock_fit, c.clock_fit);
   }
 }
 
@@ -88,6 +94,8 @@ TEST(ContestArguments, RefusesWrongCommandLines) {
       {"minutes past the most", with({"--cross-check", "--minutes", "1441", "a.log"})},
       {"minutes below 0", with({"--cross-check", "--minutes", "-1", "a.log"})},
       {"minutes not a number", with({"--cross-check", "--minutes", "5m", "a.log"})},
+      {"clock fit without cross-check", with({"--clock-fit", "a.log"})},
+      {"clock fit twice", with({"--cross-check", "--clock-fit", "--clock-fit", "a.log"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -212,6 +212,9 @@ TEST_F(ContestProgramTest, RefusesAWrongCommandLineAndWritesNothing) {
       {"jobs 0",
        {"--language", "en", "--column", "3", "--zone", "1", "--jobs", "0", "--out", "out", "log"},
        "--jobs needs a whole number from 1 to 256"},
+      {"a clock fit without the check",
+       {"--language", "en", "--column", "3", "--zone", "1", "--clock-fit", "--out", "out", "log"},
+       "--clock-fit needs --cross-check"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -321,6 +321,62 @@ TEST_F(CrossCheckProgramTest, ListsTheCallsThatSentNoLogByLogsThenLinesThenCall)
       << page;
 }
 
+// The words of each QSO line of a log file, by its line number.
+std::map<std::size_t, std::vector<std::string>> QsoWordsByLine(const fs::path& log) {
+  std::map<std::size_t, std::vector<std::string>> lines;
+  std::size_t number = 0;
+  for (const std::string& line : Lines(test_support::ReadBytes(log))) {
+    ++number;
+    if (!line.starts_with("QSO:")) continue;
+    std::vector<std::string>& words = lines[number];
+    for (std::size_t start = 0, end; start < line.size(); start = end + 1) {
+      end = std::min(line.find(' ', start), line.size());
+      if (end > start) words.push_back(line.substr(start, end - start));
+    }
+  }
+  return lines;
+}
+
+// testdata/clock_fit: four logs whose clocks agree, RA1AA's twelve contacts with the three
+// others among them; clock_fit_hour_late/RA1AA.log is RA1AA's log with every time an hour
+// later.
+TEST_F(CrossCheckProgramTest, FitsTheClockOfALogAnHourLateToItsPartnersLogs) {
+  const std::string late_log = "clock_fit_hour_late/RA1AA.log";
+  // The logs in this order: RA1AA's, then the others'.
+  const auto check = [&](const std::string& name, const std::string& ra1aa_log, Arguments more) {
+    const fs::path out = scratch_ / name;
+    more.insert(more.end(), {ra1aa_log, "clock_fit/UB2BB.log", "clock_fit/UC3CC.log"});
+    const test_support::ProgramResult result = CheckFixtures(out, more, "clock_fit/UD4DD.log");
+    EXPECT_EQ(result.status, 0) << result.err;
+    return ReadCsv(out / "crosscheck.csv");
+  };
+  const Records on_time = check("on_time", "clock_fit/RA1AA.log", {});
+  const Records fitted = check("fitted", late_log, {"--clock-fit"});
+  const Records unfitted = check("unfitted", late_log, {});
+  ASSERT_EQ(on_time.size(), 1u + 12 + 3 * 10);
+  ASSERT_EQ(fitted.size(), on_time.size());
+  ASSERT_EQ(unfitted.size(), on_time.size());
+  const auto late_lines = QsoWordsByLine(kTestdata / late_log);
+  for (std::size_t row = 1; row < on_time.size(); ++row) {
+    SCOPED_TRACE(row);
+    ASSERT_EQ(on_time[row][7], "ok");
+    // Fitted, every line pairs as on time; the late log's rows give its own times.
+    std::vector<std::string> expected = on_time[row];
+    for (std::string& file : expected) {
+      if (file == "clock_fit/RA1AA.log") file = late_log;
+    }
+    const bool late = on_time[row][2] == "RA1AA";
+    if (late) {
+      const std::vector<std::string>& words = late_lines.at(std::stoul(on_time[row][1]));
+      expected[6] = words[3] + " " + words[4];
+    }
+    EXPECT_EQ(fitted[row], expected);
+    // Without the fit, neither the late log's lines nor its partners' pair.
+    const bool with_late = late || on_time[row][3] == "RA1AA";
+    EXPECT_EQ(unfitted[row][7], with_late ? "not in log" : "ok");
+  }
+}
+
 // A log's folder never takes the name of a file of the run, and the next run, even one
 // without the check, leaves none of the checked run's files.
 TEST_F(CrossCheckProgramTest, ReservesTheRunsFilesAndAnEarlierRunLeavesNoneOfThem) {
