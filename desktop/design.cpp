@@ -12,10 +12,19 @@ namespace {
 constexpr int kBorderWidth = 4;
 constexpr int kCaptionHeight = 26;
 
+// The windows were designed in MS Sans Serif, a bitmap face: it cannot scale on a high-DPI
+// screen, and under Wine Qt's line edits draw no text in it. Every Windows since 2000 has its
+// TrueType form, Microsoft Sans Serif, of the same design and metrics.
+#ifdef Q_OS_WIN
+constexpr auto kDesignFamily = "Microsoft Sans Serif";
+#else
+constexpr auto kDesignFamily = "MS Sans Serif";
+#endif
+
 }  // namespace
 
 QFont DesignFont(int pixel_height, bool bold) {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font(QString::fromLatin1(kDesignFamily));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixel_height);
   font.setBold(bold);

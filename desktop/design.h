@@ -12,8 +12,8 @@ namespace desktop {
 inline const QColor kSilver{192, 192, 192};
 inline const QColor kMoneyGreen{192, 220, 192};
 
-// "MS Sans Serif" at a pixel height, falling back to the system's sans-serif face where that
-// font is missing.
+// "MS Sans Serif" at a pixel height ("Microsoft Sans Serif", its TrueType form, on Windows),
+// falling back to the system's sans-serif face where that font is missing.
 QFont DesignFont(int pixel_height, bool bold);
 
 // The designs give the window's outer size as the Windows desktop drew it at 96 dpi: a

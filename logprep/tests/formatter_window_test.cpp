@@ -16,6 +16,7 @@
 
 #include "desktop/application.h"
 #include "desktop/design.h"
+#include "test_support/desktop/design_face.h"
 #include "test_support/desktop/modal_driver.h"
 #include "test_support/files.h"
 
@@ -40,6 +41,7 @@ TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
                               "последующего подсчёта очков"));
   EXPECT_EQ(form.size(), desktop::ClientSizeFor({693, 410}));
   EXPECT_EQ(form.palette().color(QPalette::Window), desktop::kSilver);
+  EXPECT_EQ(form.font().family(), test_support::kDesignFace);
   EXPECT_EQ(form.font().pixelSize(), 11);
   EXPECT_FALSE(form.font().bold());
 
@@ -57,6 +59,7 @@ TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
     const auto& button = Control<QPushButton>(form, b.name);
     EXPECT_EQ(button.text(), b.caption);
     EXPECT_EQ(button.geometry(), b.place);
+    EXPECT_EQ(button.font().family(), test_support::kDesignFace);
     EXPECT_EQ(button.font().pixelSize(), 13);
     EXPECT_TRUE(button.font().bold());
     EXPECT_FALSE(button.isDefault() || button.autoDefault());
@@ -64,6 +67,7 @@ TEST(FormatterWindow, HasTheDesignedTitleControlsAndLooks) {
 
   auto& memo = Control<QPlainTextEdit>(form, "Memo1");
   EXPECT_EQ(memo.geometry(), QRect(8, 24, 657, 289));
+  EXPECT_EQ(memo.font().family(), test_support::kDesignFace);
   EXPECT_EQ(memo.font().pixelSize(), 13);
   EXPECT_TRUE(memo.font().bold());
   EXPECT_EQ(memo.palette().color(QPalette::Base), desktop::kMoneyGreen);

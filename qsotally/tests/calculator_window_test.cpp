@@ -24,6 +24,7 @@
 #include "desktop/pane.h"
 #include "desktop/screen_text.h"
 #include "platform/path_text.h"
+#include "test_support/desktop/design_face.h"
 #include "test_support/desktop/modal_driver.h"
 #include "test_support/files.h"
 #include "test_support/scripted_dialogue.h"
@@ -117,6 +118,7 @@ TEST_F(ScriptedCalculatorWindow, StartsAsDesigned) {
                                                   "отформатир. отчёту."));
   EXPECT_EQ(form.size(), desktop::ClientSizeFor({726, 578}));
   EXPECT_EQ(form.palette().color(QPalette::Window), desktop::kSilver);
+  EXPECT_EQ(form.font().family(), test_support::kDesignFace);
   EXPECT_EQ(form.font().pixelSize(), 11);
   EXPECT_FALSE(form.font().bold());
   for (const char* pane : {"Memo1", "Memo2", "Memo3"}) {
@@ -141,6 +143,7 @@ TEST_F(ScriptedCalculatorWindow, StartsAsDesigned) {
     SCOPED_TRACE(c.name);
     const QWidget& control = Control<QWidget>(c.name);
     EXPECT_EQ(control.geometry(), c.place);
+    EXPECT_EQ(control.font().family(), test_support::kDesignFace);
     EXPECT_EQ(control.font().pixelSize(), c.font_height);
     EXPECT_TRUE(control.font().bold());
     if (c.green) {
@@ -195,6 +198,7 @@ TEST_F(ScriptedCalculatorWindow, LabelsCarryTheirCaptionsWhereDesigned) {
     const auto& label = Control<QLabel>(l.name);
     EXPECT_EQ(label.text(), QString::fromUtf8(l.caption));
     EXPECT_EQ(label.pos(), l.place);
+    EXPECT_EQ(label.font().family(), test_support::kDesignFace);
     EXPECT_EQ(label.font().pixelSize(), l.font_height);
     EXPECT_TRUE(label.font().bold());
   }
