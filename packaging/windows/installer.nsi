@@ -7,7 +7,8 @@
 ;   OUTFILE  the setup program to write
 ; It installs for the current user or, from an administrator's account, for every user of the
 ; computer; /CurrentUser and /AllUsers choose on the command line, and a silent install (/S)
-; by an ordinary user is a per-user one.
+; by an ordinary user is a per-user one. Its pages and the Start-menu entries it makes are in
+; Russian on a Windows whose user's language is Russian, else in English.
 
 Unicode true
 ; The programs are 64-bit; a 64-bit installer also sees the 64-bit Program Files and registry
@@ -21,10 +22,14 @@ Target amd64-unicode
 !define PRODUCT "Velimor contest scoring"
 !define PUBLISHER "Velimor contest scoring"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\velimor-contest-scoring"
-!define MENU_FOLDER "Велимор"
-; The programs' Russian names, as in packaging/desktop/.
-!define QSOTALLY_SHORTCUT "Подсчёт очков теста «Велимор»"
-!define LOGPREP_SHORTCUT "Форматирование отчёта теста «Велимор»"
+; The Start-menu folder and the programs' names in it, in English and in Russian, as in
+; packaging/desktop/.
+!define MENU_FOLDER_ENGLISH "Velimor"
+!define QSOTALLY_SHORTCUT_ENGLISH "Velimor Score Calculator"
+!define LOGPREP_SHORTCUT_ENGLISH "Velimor Report Formatter"
+!define MENU_FOLDER_RUSSIAN "Велимор"
+!define QSOTALLY_SHORTCUT_RUSSIAN "Подсчёт очков теста «Велимор»"
+!define LOGPREP_SHORTCUT_RUSSIAN "Форматирование отчёта теста «Велимор»"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -55,8 +60,21 @@ ManifestDPIAware true
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "Russian"
+; The installer speaks the language of the user's Windows when it is one of these, and the
+; first one otherwise.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Russian"
+
+LangString MenuFolder ${LANG_ENGLISH} "${MENU_FOLDER_ENGLISH}"
+LangString MenuFolder ${LANG_RUSSIAN} "${MENU_FOLDER_RUSSIAN}"
+LangString QsotallyShortcut ${LANG_ENGLISH} "${QSOTALLY_SHORTCUT_ENGLISH}"
+LangString QsotallyShortcut ${LANG_RUSSIAN} "${QSOTALLY_SHORTCUT_RUSSIAN}"
+LangString LogprepShortcut ${LANG_ENGLISH} "${LOGPREP_SHORTCUT_ENGLISH}"
+LangString LogprepShortcut ${LANG_RUSSIAN} "${LOGPREP_SHORTCUT_RUSSIAN}"
+LangString OnlyAnAdministratorRemoves ${LANG_ENGLISH} \
+  "$(^Name) is installed for all users: only an administrator can remove it."
+LangString OnlyAnAdministratorRemoves ${LANG_RUSSIAN} \
+  "$(^Name) установлен для всех пользователей: удалить его может только администратор."
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
@@ -83,10 +101,10 @@ Section
 
   ; The shortcuts start the programs in their own folder ($OUTDIR), as Windows programs expect.
   SetOutPath "$INSTDIR"
-  CreateDirectory "$SMPROGRAMS\${MENU_FOLDER}"
-  CreateShortCut "$SMPROGRAMS\${MENU_FOLDER}\${QSOTALLY_SHORTCUT}.lnk" \
+  CreateDirectory "$SMPROGRAMS\$(MenuFolder)"
+  CreateShortCut "$SMPROGRAMS\$(MenuFolder)\$(QsotallyShortcut).lnk" \
     "$INSTDIR\qsotally.exe" "" "$INSTDIR\qsotally.exe" 0
-  CreateShortCut "$SMPROGRAMS\${MENU_FOLDER}\${LOGPREP_SHORTCUT}.lnk" \
+  CreateShortCut "$SMPROGRAMS\$(MenuFolder)\$(LogprepShortcut).lnk" \
     "$INSTDIR\logprep.exe" "" "$INSTDIR\logprep.exe" 0
 
   ; SHCTX is HKLM for every user's install and HKCU for one user's, as MultiUser set it. The
@@ -128,18 +146,26 @@ Function un.onInit
   ${If} $0 == $INSTDIR
     ${If} $MultiUser.Privileges != "Admin"
     ${AndIf} $MultiUser.Privileges != "Power"
-      MessageBox MB_OK|MB_ICONSTOP \
-        "$(^Name) is installed for all users: only an administrator can remove it." /SD IDOK
+      MessageBox MB_OK|MB_ICONSTOP "$(OnlyAnAdministratorRemoves)" /SD IDOK
       Quit
     ${EndIf}
     Call un.MultiUser.InstallMode.AllUsers
   ${EndIf}
 FunctionEnd
 
+; Removes the shortcuts of one language and their folder when nothing else is left in it.
+!macro DeleteShortcuts FOLDER QSOTALLY LOGPREP
+  Delete "$SMPROGRAMS\${FOLDER}\${QSOTALLY}.lnk"
+  Delete "$SMPROGRAMS\${FOLDER}\${LOGPREP}.lnk"
+  RMDir "$SMPROGRAMS\${FOLDER}"
+!macroend
+
 Section Uninstall
-  Delete "$SMPROGRAMS\${MENU_FOLDER}\${QSOTALLY_SHORTCUT}.lnk"
-  Delete "$SMPROGRAMS\${MENU_FOLDER}\${LOGPREP_SHORTCUT}.lnk"
-  RMDir "$SMPROGRAMS\${MENU_FOLDER}"
+  ; In whichever language they were made: the user's Windows may speak another one by now.
+  !insertmacro DeleteShortcuts "${MENU_FOLDER_ENGLISH}" "${QSOTALLY_SHORTCUT_ENGLISH}" \
+    "${LOGPREP_SHORTCUT_ENGLISH}"
+  !insertmacro DeleteShortcuts "${MENU_FOLDER_RUSSIAN}" "${QSOTALLY_SHORTCUT_RUSSIAN}" \
+    "${LOGPREP_SHORTCUT_RUSSIAN}"
   !insertmacro UninstallFiles
   Delete "$INSTDIR\Uninstall.exe"
   ; Only when empty: whatever the user put there stays, with the folder.

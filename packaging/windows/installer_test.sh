@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# packaging/windows/installer_test.sh SETUP_EXE: installs SETUP_EXE silently for the current
-# user in a throwaway 64-bit Wine prefix, checks the uninstall key, the folder it names, the
-# two Start-menu shortcuts with their Russian names and targets, the version, and that the
-# installed qsotally-batch scores the worked example to the expected bytes; then uninstalls
-# silently as "Apps and features" would, with the key's QuietUninstallString, and checks that
-# no installed file, shortcut, folder or the key remains. Needs no display.
+# packaging/windows/installer_test.sh SETUP_EXE: on a Russian, an English and a German Windows
+# in turn (a throwaway 64-bit Wine prefix whose user's language a locale sets), installs
+# SETUP_EXE silently for the current user, checks the uninstall key, the folder it names, the
+# two Start-menu shortcuts with their names in that Windows' language (English for any but
+# Russian) and their targets, the version, and that the installed qsotally-batch scores the
+# worked example to the expected bytes; then uninstalls silently on an English Windows, as
+# "Apps and features" would, with the key's QuietUninstallString, and checks that no installed
+# file, shortcut, folder or the key remains. Needs no display.
 set -euo pipefail
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
   echo "usage: $0 SETUP_EXE" >&2
@@ -14,17 +16,20 @@ setup=$(realpath "$1")
 fixtures=$(cd "$(dirname "$0")/../tests/worked_example" && pwd)
 wine=/usr/lib/wine/wine64
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\velimor-contest-scoring'
-menu_folder="Велимор"
-shortcuts=(
-  "Подсчёт очков теста «Велимор»|qsotally.exe"
-  "Форматирование отчёта теста «Велимор»|logprep.exe"
+# LOCALE|MENU_FOLDER|CALCULATOR|FORMATTER: the locale of a Windows' user's language, and the
+# Start-menu folder and shortcuts an install there makes.
+languages=(
+  "ru_RU.UTF-8|Велимор|Подсчёт очков теста «Велимор»|Форматирование отчёта теста «Велимор»"
+  "C.UTF-8|Velimor|Velimor Score Calculator|Velimor Report Formatter"
+  "de_DE.UTF-8|Velimor|Velimor Score Calculator|Velimor Report Formatter"
 )
 programs=(qsotally.exe logprep.exe qsotally-batch.exe logprep-batch.exe qsotally-contest.exe)
 
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix
 # No debug channels, no offer to install Mono or Gecko, and no menu entries on this machine
-# for the shortcuts the installer makes; file names and command lines in UTF-8.
+# for the shortcuts the installer makes; file names and command lines in UTF-8, on an English
+# Windows unless a step says otherwise.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 # The prefix's own server: whatever still runs in it goes with it.
@@ -41,74 +46,110 @@ if ! "$wine" wineboot --init >"$scratch/wineboot.log" 2>&1; then
   fail "cannot create the Wine prefix"
 fi
 wineserver -w
-
-"$wine" "$setup" /S /CurrentUser || fail "the silent install ended with status $?"
-ok "installed silently: $(basename "$setup") /S /CurrentUser"
-
-registry=$("$wine" reg query "HKCU\\$key" 2>&1 | tr -d '\r') ||
-  fail "no uninstall key HKCU\\$key"
-value() { sed -n "s/^    $1    REG_[A-Z_]*    //p" <<<"$registry"; }
-for name in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
-  QuietUninstallString InstallLocation EstimatedSize NoModify NoRepair; do
-  [ -n "$(value "$name")" ] || fail "the uninstall key has no $name:"$'\n'"$registry"
-done
-location=$(value InstallLocation)
-# FOLDERID_UserProgramFiles, where per-user programs go.
-if [[ "$location" != 'C:\users\'*'\AppData\Local\Programs\Velimor contest scoring' ]]; then
-  fail "installed into $location, not the user's Programs folder"
-fi
-ok "uninstall key HKCU\\$key, version $(value DisplayVersion), in $location"
-
-install_dir=${location#C:\\}
-install_dir=$WINEPREFIX/drive_c/${install_dir//\\//}
-for file in "${programs[@]}" Uninstall.exe licenses/README.txt licenses/GPL-3.txt; do
-  [ -f "$install_dir/$file" ] || fail "$file is not installed in $install_dir"
-done
-mapfile -t installed < <(find "$install_dir" -type f)
-ok "${#installed[@]} files installed, the five programs and the uninstaller among them"
-
-user_dir=${install_dir%/AppData/Local/Programs/*}
-menu="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$menu_folder"
-for entry in "${shortcuts[@]}"; do
-  shortcut="$menu/${entry%|*}.lnk"
-  target="$location\\${entry#*|}"
-  [ -f "$shortcut" ] || fail "no shortcut $shortcut"
-  # A shell link keeps its target's full path as a string of its own.
-  strings -a "$shortcut" | grep -Fx "$target" >/dev/null || fail "$shortcut does not start $target"
-  ok "shortcut Start Menu/Programs/$menu_folder/${entry%|*} -> ${entry#*|}"
+# Wine takes the user's language from the locale's name, but names files in the locale's
+# character set, which for a locale the system lacks is ASCII: no Russian name could be made.
+# So the test compiles the locales it uses (from Debian's locales).
+export LOCPATH=$scratch/locales
+mkdir "$LOCPATH"
+for locale in ru_RU de_DE; do
+  localedef --inputfile=$locale --charmap=UTF-8 "$LOCPATH/$locale.UTF-8" ||
+    fail "cannot compile the locale $locale.UTF-8"
 done
 
-version=$("$wine" "$install_dir/qsotally-batch.exe" --version | tr -d '\r')
-[ "$version" = "qsotally-batch $(value DisplayVersion)" ] ||
-  fail "the installed qsotally-batch is [$version], the key says $(value DisplayVersion)"
-ok "qsotally-batch --version: $version"
+# install_use_and_remove LOCALE MENU_FOLDER CALCULATOR FORMATTER: installs on a Windows whose
+# user's language is LOCALE's, checks what the install made there, the Start-menu folder and
+# shortcuts named as given, and that the installed tool scores; then removes it on an English
+# Windows and checks that nothing of it is left.
+install_use_and_remove() {
+  local locale=$1 menu_folder=$2 calculator=$3 formatter=$4
+  echo "on a Windows in $locale:"
+  LC_ALL=$locale "$wine" "$setup" /S /CurrentUser || fail "the silent install ended with status $?"
+  ok "installed silently: $(basename "$setup") /S /CurrentUser"
 
-mkdir "$scratch/work"
-cp "$fixtures/report.txt" "$scratch/work/"
-summary=$(cd "$scratch/work" && "$wine" "$install_dir/qsotally-batch.exe" --column 3 \
-  --call QQ9XX --zone 12 --out results report.txt) || fail "qsotally-batch ended with status $?"
-expected_summary="QQ9XX   17  ball for QSO   2   zone  2  club          Itog:  68"
-[ "$summary" = "$expected_summary" ] ||
-  fail "qsotally-batch printed [$summary], expected [$expected_summary]"
-diff -r --exclude=report.txt "$fixtures" "$scratch/work/results" >&2 ||
-  fail "the installed qsotally-batch's result files differ from $fixtures"
-ok "the installed qsotally-batch scores the worked example: the summary line and the four files"
+  local registry
+  registry=$("$wine" reg query "HKCU\\$key" 2>&1 | tr -d '\r') ||
+    fail "no uninstall key HKCU\\$key"
+  value() { sed -n "s/^    $1    REG_[A-Z_]*    //p" <<<"$registry"; }
+  for name in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
+    QuietUninstallString InstallLocation EstimatedSize NoModify NoRepair; do
+    [ -n "$(value "$name")" ] || fail "the uninstall key has no $name:"$'\n'"$registry"
+  done
+  local location
+  location=$(value InstallLocation)
+  # FOLDERID_UserProgramFiles, where per-user programs go.
+  if [[ "$location" != 'C:\users\'*'\AppData\Local\Programs\Velimor contest scoring' ]]; then
+    fail "installed into $location, not the user's Programs folder"
+  fi
+  ok "uninstall key HKCU\\$key, version $(value DisplayVersion), in $location"
 
-quiet=$(value QuietUninstallString)
-[[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "cannot read QuietUninstallString [$quiet]"
-read -ra arguments <<<"${BASH_REMATCH[2]}"
-"$wine" "${BASH_REMATCH[1]}" "${arguments[@]}" || fail "the uninstaller ended with status $?"
-# The uninstaller runs on from a copy of itself in the temporary folder, so that it can delete
-# the original: its end is the end of every process in the prefix.
-wineserver -w
-ok "uninstalled silently: $quiet"
+  local install_dir=${location#C:\\}
+  install_dir=$WINEPREFIX/drive_c/${install_dir//\\//}
+  for file in "${programs[@]}" Uninstall.exe licenses/README.txt licenses/GPL-3.txt; do
+    [ -f "$install_dir/$file" ] || fail "$file is not installed in $install_dir"
+  done
+  local installed
+  mapfile -t installed < <(find "$install_dir" -type f)
+  ok "${#installed[@]} files installed, the five programs and the uninstaller among them"
 
-for file in "${installed[@]}"; do
-  [ ! -e "$file" ] || fail "the uninstaller left $file"
+  local programs_menu=${install_dir%/AppData/Local/Programs/*}
+  programs_menu+="/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+  # The Start-menu folder holds the two shortcuts and nothing else.
+  local expected_shortcuts
+  expected_shortcuts=$(printf '%s.lnk\n' "$calculator" "$formatter" | sort)
+  [ "$(ls "$programs_menu/$menu_folder" 2>&1)" = "$expected_shortcuts" ] ||
+    fail "the Start menu holds not \"$menu_folder\" with \"$calculator\" and \"$formatter\":" \
+      "$(cd "$programs_menu" && find . -name '*.lnk')"
+  local entry
+  for entry in "$calculator|qsotally.exe" "$formatter|logprep.exe"; do
+    local shortcut="$programs_menu/$menu_folder/${entry%|*}.lnk" target="$location\\${entry#*|}"
+    # A shell link keeps its target's full path as a string of its own.
+    strings -a "$shortcut" | grep -Fx "$target" >/dev/null ||
+      fail "$shortcut does not start $target"
+    ok "shortcut Start Menu/Programs/$menu_folder/${entry%|*} -> ${entry#*|}"
+  done
+
+  local version
+  version=$("$wine" "$install_dir/qsotally-batch.exe" --version | tr -d '\r')
+  [ "$version" = "qsotally-batch $(value DisplayVersion)" ] ||
+    fail "the installed qsotally-batch is [$version], the key says $(value DisplayVersion)"
+  ok "qsotally-batch --version: $version"
+
+  local work=$scratch/work-$locale summary
+  mkdir "$work"
+  cp "$fixtures/report.txt" "$work/"
+  summary=$(cd "$work" && "$wine" "$install_dir/qsotally-batch.exe" --column 3 \
+    --call QQ9XX --zone 12 --out results report.txt) || fail "qsotally-batch ended with status $?"
+  local expected_summary="QQ9XX   17  ball for QSO   2   zone  2  club          Itog:  68"
+  [ "$summary" = "$expected_summary" ] ||
+    fail "qsotally-batch printed [$summary], expected [$expected_summary]"
+  diff -r --exclude=report.txt "$fixtures" "$work/results" >&2 ||
+    fail "the installed qsotally-batch's result files differ from $fixtures"
+  ok "the installed qsotally-batch scores the worked example: the summary line and the four files"
+
+  local quiet
+  quiet=$(value QuietUninstallString)
+  [[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "cannot read QuietUninstallString [$quiet]"
+  local arguments
+  read -ra arguments <<<"${BASH_REMATCH[2]}"
+  "$wine" "${BASH_REMATCH[1]}" "${arguments[@]}" || fail "the uninstaller ended with status $?"
+  # The uninstaller runs on from a copy of itself in the temporary folder, so that it can delete
+  # the original: its end is the end of every process in the prefix.
+  wineserver -w
+  ok "uninstalled silently on an English Windows: $quiet"
+
+  for file in "${installed[@]}"; do
+    [ ! -e "$file" ] || fail "the uninstaller left $file"
+  done
+  [ ! -e "$install_dir" ] || fail "the uninstaller left the folder $install_dir"
+  [ ! -e "$programs_menu/$menu_folder" ] ||
+    fail "the uninstaller left $programs_menu/$menu_folder: $(ls "$programs_menu/$menu_folder")"
+  if "$wine" reg query "HKCU\\$key" >/dev/null 2>&1; then
+    fail "the uninstaller left the key HKCU\\$key"
+  fi
+  ok "no installed file, folder, shortcut or key is left"
+}
+
+for language in "${languages[@]}"; do
+  IFS='|' read -r locale menu_folder calculator formatter <<<"$language"
+  install_use_and_remove "$locale" "$menu_folder" "$calculator" "$formatter"
 done
-[ ! -e "$install_dir" ] || fail "the uninstaller left the folder $install_dir"
-[ ! -e "$menu" ] || fail "the uninstaller left $menu: $(ls "$menu")"
-if "$wine" reg query "HKCU\\$key" >/dev/null 2>&1; then
-  fail "the uninstaller left the key HKCU\\$key"
-fi
-ok "no installed file, folder, shortcut or key is left"
