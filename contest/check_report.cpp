@@ -76,7 +76,7 @@ ReportTable QuestionedLines(const CheckedLogs& logs, std::uint32_t participant,
     lines.push_back({verdict.line, std::string(StatusText(status)),
                      verdict.other_log.empty() ? "" : ShownLogFile(verdict.other_log),
                      verdict.other_line, Detail(logs, {participant, i}, callsign),
-                     text::Cp1251ToUtf8(texts.as_logged[i])});
+                     texts.as_logged[i]});
   }
   return lines;
 }

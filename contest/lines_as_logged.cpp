@@ -1,5 +1,6 @@
 #include "contest/lines_as_logged.h"
 
+#include "text/cp1251.h"
 #include "text/line_walk.h"
 
 namespace contest {
@@ -14,7 +15,7 @@ std::vector<std::string> QuestionedLinesAsLogged(std::string_view loaded, const 
     if (qso_line == line_numbers.size()) return false;
     if (number++ != line_numbers[qso_line]) return true;
     if (logs.check.Status({participant, qso_line}) != CheckStatus::kOk) {
-      as_logged[qso_line] = line;
+      as_logged[qso_line] = text::Cp1251ToUtf8(line);
     }
     ++qso_line;
     return true;

@@ -1,9 +1,11 @@
 #include "contest/lines_by_band.h"
 
+#include <algorithm>
 #include <limits>
-#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "contest/page_words.h"
 #include "text/cp1251.h"
@@ -20,9 +22,7 @@ struct LineCounts {
 };
 
 // A band of the table by its place in it; any other after them all, by its text.
-using BandOrder = std::pair<std::size_t, std::string>;
-
-BandOrder OrderOf(const std::string& band) {
+std::pair<std::size_t, std::string_view> OrderOf(std::string_view band) {
   return {cross_check::BandTableIndex(band).value_or(std::numeric_limits<std::size_t>::max()),
           band};
 }
@@ -35,22 +35,30 @@ std::vector<std::string> Row(std::string_view utf8_label, const LineCounts& coun
 
 ReportTable LinesByBand(const CheckedLogs& logs, std::uint32_t participant,
                         std::span<const QsoReading> lines) {
-  std::map<BandOrder, LineCounts> bands;
+  // A log works a few bands: a short list found by text costs less per line than a map.
+  std::vector<std::pair<std::string_view, LineCounts>> bands;
   LineCounts unchecked;
   LineCounts total;
   for (std::uint32_t i = 0; i < lines.size(); ++i) {
-    LineCounts& band = lines[i].checkable ? bands[OrderOf(lines[i].band)] : unchecked;
+    LineCounts* band = &unchecked;
+    if (lines[i].checkable) {
+      auto found = std::find_if(bands.begin(), bands.end(), [&](const auto& counted) {
+        return counted.first == lines[i].band;
+      });
+      if (found == bands.end()) found = bands.insert(found, {lines[i].band, {}});
+      band = &found->second;
+    }
     const std::int64_t kept = IsKept(logs, {participant, i}) ? 1 : 0;
-    for (LineCounts* counts : {&band, &total}) {
+    for (LineCounts* counts : {band, &total}) {
       ++counts->before;
       counts->after += kept;
     }
   }
+  std::sort(bands.begin(), bands.end(),
+            [](const auto& a, const auto& b) { return OrderOf(a.first) < OrderOf(b.first); });
   ReportTable table = {{std::string(words::kBand), std::string(words::kBeforeTheCheck),
                         std::string(words::kAfterTheCheck)}};
-  for (const auto& [order, counts] : bands) {
-    table.push_back(Row(text::Cp1251ToUtf8(order.second), counts));
-  }
+  for (const auto& [band, counts] : bands) table.push_back(Row(text::Cp1251ToUtf8(band), counts));
   if (unchecked.before > 0) {
     table.push_back(Row(words::kCheckStatuses[std::size_t(CheckStatus::kUnchecked)], unchecked));
   }

@@ -1,39 +1,49 @@
 #include "contest/lost_values.h"
 
-#include <algorithm>
-#include <set>
-
 #include "contest/classified_lines.h"
+#include "qsotally/distinct_texts.h"
 #include "qsotally/tallies.h"
 
 namespace contest {
 namespace {
 
-// The values that count of one kind: those of the kept lines, and those of the removed lines
-// in the order they first come.
+// The values that count of one kind, each numbered once whatever the number of lines: whether a
+// kept line holds it, and those of the removed lines in the order they first come.
 class ValuesOfLines {
  public:
   explicit ValuesOfLines(bool (*counts)(std::string_view)) : counts_(counts) {}
 
-  void Add(const std::string& value, bool kept) {
+  void Add(std::string_view value, bool kept) {
     if (!counts_(value)) return;
+    const std::uint32_t number = texts_.Number(value);
+    if (number == held_.size()) held_.push_back({});
+    Held& held = held_[number];
     if (kept) {
-      kept_.insert(value);
-    } else if (removed_seen_.insert(value).second) {
-      removed_.push_back(value);
+      held.by_kept_line = true;
+    } else if (!held.by_removed_line) {
+      held.by_removed_line = true;
+      removed_.push_back(number);
     }
   }
 
-  std::vector<std::string> RemovedOnly() && {
-    std::erase_if(removed_, [&](const std::string& value) { return kept_.contains(value); });
-    return std::move(removed_);
+  std::vector<std::string> RemovedOnly() const {
+    std::vector<std::string> values;
+    for (const std::uint32_t number : removed_) {
+      if (!held_[number].by_kept_line) values.emplace_back(texts_.Text(number));
+    }
+    return values;
   }
 
  private:
+  struct Held {
+    bool by_kept_line = false;
+    bool by_removed_line = false;
+  };
+
   bool (*counts_)(std::string_view);
-  std::set<std::string> kept_;
-  std::set<std::string> removed_seen_;
-  std::vector<std::string> removed_;
+  qsotally::DistinctTexts texts_;
+  std::vector<Held> held_;  // by number
+  std::vector<std::uint32_t> removed_;
 };
 
 }  // namespace
@@ -48,7 +58,7 @@ LostValues LostWithRemovedLines(std::string_view report, const qsotally::Scoring
                         zones.Add(classification.zone, kept);
                         clubs.Add(classification.club, kept);
                       });
-  return {std::move(zones).RemovedOnly(), std::move(clubs).RemovedOnly()};
+  return {zones.RemovedOnly(), clubs.RemovedOnly()};
 }
 
 }  // namespace contest

@@ -1,5 +1,6 @@
 #include "contest/page_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "contest/page_words.h"
@@ -69,6 +70,11 @@ bool CanStandInPage(char32_t c) {
   return !(c >= 0x7F && c <= 0x9F) && c != 0xFFFE && c != 0xFFFF;
 }
 
+// A printable ASCII character that is no markup character.
+bool IsPlainAscii(char c) {
+  return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
 std::string ClassAttribute(std::string_view css_class) {
   return css_class.empty() ? "" : " class=\"" + std::string(css_class) + "\"";
 }
@@ -77,7 +83,14 @@ std::string ClassAttribute(std::string_view css_class) {
 
 std::string PageText(std::string_view utf8) {
   std::string escaped;
+  escaped.reserve(utf8.size());
   while (!utf8.empty()) {
+    // Most of a page is ASCII that needs no escape, copied a run at a time.
+    const std::size_t plain =
+        std::size_t(std::find_if_not(utf8.begin(), utf8.end(), IsPlainAscii) - utf8.begin());
+    escaped.append(utf8.substr(0, plain));
+    utf8.remove_prefix(plain);
+    if (utf8.empty()) break;
     bool complete = true;
     const text::Utf8Sequence sequence = text::NextUtf8Sequence(utf8, complete);
     const std::string_view character = utf8.substr(0, sequence.length);

@@ -25,14 +25,19 @@ std::string AlignedText(const ReportTable& table) {
       widths[i] = std::max(widths[i], Characters(row[i]));
     }
   }
+  // Written straight into the text: a station's report may hold thousands of rows.
   std::string text;
   for (const auto& row : table) {
-    std::string line = " ";
+    text += ' ';
     for (std::size_t i = 0; i < row.size(); ++i) {
-      line += " " + row[i];
-      if (i + 1 < row.size()) line += std::string(widths[i] - Characters(row[i]) + 1, ' ');
+      text += ' ';
+      text += row[i];
+      if (i + 1 < row.size()) text.append(widths[i] - Characters(row[i]) + 1, ' ');
     }
-    text += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    // The line before ends with its line break, so a row of blanks alone leaves an empty line.
+    const std::size_t last = text.find_last_not_of(' ');
+    text.resize(last == std::string::npos ? 0 : last + 1);
+    text += '\n';
   }
   return text;
 }
