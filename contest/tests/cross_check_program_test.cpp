@@ -375,6 +375,20 @@ TEST_F(CrossCheckProgramTest, FitsTheClockOfALogAnHourLateToItsPartnersLogs) {
     const bool with_late = late || on_time[row][3] == "RA1AA";
     EXPECT_EQ(unfitted[row][7], with_late ? "not in log" : "ok");
   }
+  // Each check report says the minutes the check added to its log's times.
+  const struct {
+    std::string run, callsign, offset;
+  } reports[] = {
+      {"fitted", "RA1AA", "-60 minutes"},
+      {"fitted", "UB2BB", "0 minutes"},
+      {"unfitted", "RA1AA", "0 minutes"},
+  };
+  for (const auto& report : reports) {
+    const std::string text = test_support::ReadBytes(scratch_ / report.run / report.callsign /
+                                                     (report.callsign + "_check.txt"));
+    EXPECT_NE(text.find("\n  Clock offset            " + report.offset + "\n"), std::string::npos)
+        << report.run << " " << text;
+  }
 }
 
 // A log's folder never takes the name of a file of the run, and the next run, even one
