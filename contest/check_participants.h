@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contest/contest_log.h"
+#include "contest/rulings.h"
 
 namespace contest {
 
@@ -23,9 +24,15 @@ struct CheckedLogs {
   CrossCheck check;
   std::vector<Participant> participants;
   std::vector<std::optional<std::uint32_t>> participant_of_file;
+  // The committee's rulings on each participant; nothing without --rulings.
+  std::optional<std::vector<LogRulings>> rulings;
 };
 
-// Whether the log's checked report keeps the line.
+// The committee's ruling on the line; none when it has none.
+const Ruling* LineRuling(const CheckedLogs& logs, LinePlace line);
+
+// Whether the log's checked report keeps the line: as the committee ruled on it, or else as
+// the check judged it.
 bool IsKept(const CheckedLogs& logs, LinePlace line);
 
 }  // namespace contest

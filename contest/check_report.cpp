@@ -24,6 +24,17 @@ std::string_view StatusText(CheckStatus status) {
   return words::kCheckStatuses[static_cast<std::size_t>(status)];
 }
 
+// A reason as one line of the report: each line break, CR LF, CR or LF, and each tab a blank,
+// so that a reason the committee wrote on lines of its own keeps the text report's columns.
+std::string OneLine(std::string_view reason) {
+  std::string line;
+  for (std::size_t i = 0; i < reason.size(); ++i) {
+    if (reason[i] == '\r' && i + 1 < reason.size() && reason[i + 1] == '\n') continue;
+    line += reason[i] == '\r' || reason[i] == '\n' || reason[i] == '\t' ? ' ' : reason[i];
+  }
+  return line;
+}
+
 // The report's facts, each a label and its value.
 ReportTable Summary(const CheckedLogs& logs, std::uint32_t participant, const ContestLog& log) {
   const auto score = [](const std::optional<qsotally::ScoreTotals>& totals) {
@@ -44,7 +55,24 @@ ReportTable Summary(const CheckedLogs& logs, std::uint32_t participant, const Co
     summary.push_back({std::string(StatusText(CheckStatus(status))),
                        text::IntToStr(std::int64_t(log.check->counts[status]))});
   }
+  if (const std::optional<Ruling>& ruling = log.check->ruling) {
+    summary.push_back({std::string(words::kLogRuling),
+                       words::RulingWithReason(ruling->kind, OneLine(ruling->reason))});
+  }
   return summary;
+}
+
+// The committee's rulings on this log's lines, in line order.
+ReportTable LineRulings(const CheckedLogs& logs, std::uint32_t participant) {
+  ReportTable lines = {
+      {std::string(words::kLine), std::string(words::kRuling), std::string(words::kReason)}};
+  for (const auto& [line, ruling] : (*logs.rulings)[participant].lines) {
+    lines.push_back(
+        {text::IntToStr(std::int64_t(logs.participants[participant].line_numbers[line])),
+         std::string(words::kRulings[static_cast<std::size_t>(ruling.kind)]),
+         OneLine(ruling.reason)});
+  }
+  return lines;
 }
 
 // A busted call: the callsign of the log that holds the partner. A busted exchange: this
@@ -128,12 +156,15 @@ std::string ReportText(const CheckedLogs& logs, std::uint32_t participant, const
            (table.size() > 1 ? AlignedText(table) : "  " + std::string(words::kNone) + "\n");
   };
   constexpr CallsignForm kAsWritten = text::Cp1251ToUtf8;
-  return words::CheckTitle(text::Cp1251ToUtf8(log.callsign)) + "\n\n" +
-         AlignedText(Summary(logs, participant, log)) +
-         headed(words::kLinesByBand, LinesByBand(logs, participant, texts.lines)) +
-         facts(words::kLostWithRemovedLines, LostFacts(texts.lost)) +
-         headed(words::kQuestionedLines, QuestionedLines(logs, participant, texts, kAsWritten)) +
-         headed(words::kCopiedWrongLines, CopiedWrongLines(logs, participant, kAsWritten));
+  std::string report =
+      words::CheckTitle(text::Cp1251ToUtf8(log.callsign)) + "\n\n" +
+      AlignedText(Summary(logs, participant, log)) +
+      headed(words::kLinesByBand, LinesByBand(logs, participant, texts.lines)) +
+      facts(words::kLostWithRemovedLines, LostFacts(texts.lost)) +
+      headed(words::kQuestionedLines, QuestionedLines(logs, participant, texts, kAsWritten)) +
+      headed(words::kCopiedWrongLines, CopiedWrongLines(logs, participant, kAsWritten));
+  if (logs.rulings) report += headed(words::kRulingsHeading, LineRulings(logs, participant));
+  return report;
 }
 
 // The page lives in the log's folder inside DIR, so the standings are one folder up.
@@ -155,6 +186,7 @@ std::string ReportPage(const CheckedLogs& logs, std::uint32_t participant, const
   facts(words::kLostWithRemovedLines, LostFacts(texts.lost));
   headed(words::kQuestionedLines, QuestionedLines(logs, participant, texts, ShownCallsign));
   headed(words::kCopiedWrongLines, CopiedWrongLines(logs, participant, ShownCallsign));
+  if (logs.rulings) headed(words::kRulingsHeading, LineRulings(logs, participant));
   return page + std::string(kPageEnd);
 }
 

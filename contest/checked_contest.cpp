@@ -164,6 +164,7 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   log.folder = claim_folder(log.callsign);
   log.check.emplace();
   log.check->counts = logs.check.CountStatuses(participant);
+  if (logs.rulings) log.check->ruling = (*logs.rulings)[participant].whole_log;
   if (!loaded.text) return "";
   const qsotally::ResultFolder results = LogResultFolder(arguments, log.folder);
   LogTexts texts;
@@ -187,7 +188,7 @@ class CheckedScoring {
   // Scores every log into `results`, writing the rows through `write`.
   void ScoreEveryLog(const text::ByteSink& write, ProgressBar& progress,
                      std::vector<ContestLog>& results) {
-    write(CrossCheckCsvStart());
+    write(CrossCheckCsvStart(logs_));
     RunInParallel(
         files_.size(), arguments_.jobs,
         [&](std::size_t i) { WriteRows(i, ScoreLogFile(i, results[i]), write); },
@@ -233,11 +234,17 @@ class CheckedScoring {
 
 }  // namespace
 
-// Read, check, then score and write.
-ScoredContest ScoreCheckedContest(const std::vector<std::filesystem::path>& files,
-                                  const ContestArguments& arguments,
-                                  const std::vector<std::string>& taken, ProgressBar& progress) {
+CheckedLogs ReadCheckedContest(const std::vector<std::filesystem::path>& files,
+                               const ContestArguments& arguments) {
   CheckedLogs logs = ReadContest(files, arguments);
+  if (arguments.rulings) logs.rulings = ReadRulings(*arguments.rulings, logs.participants);
+  return logs;
+}
+
+// Check, then score and write.
+ScoredContest ScoreCheckedContest(const std::vector<std::filesystem::path>& files,
+                                  const ContestArguments& arguments, CheckedLogs& logs,
+                                  const std::vector<std::string>& taken, ProgressBar& progress) {
   logs.check.Run(*arguments.cross_check_minutes,
                  arguments.clock_fit ? cross_check::ClockFit::kFit : cross_check::ClockFit::kNone);
   std::vector<MissingLog> missing_logs = logs.check.MissingLogs();

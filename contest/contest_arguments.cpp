@@ -75,6 +75,15 @@ bool ClockFitOption(const program_shell::ScannedArguments& scanned) {
   return true;
 }
 
+std::optional<std::filesystem::path> RulingsOption(const program_shell::ScannedArguments& scanned) {
+  const auto rulings = scanned.values.find("--rulings");
+  if (rulings == scanned.values.end()) return std::nullopt;
+  if (!scanned.flags.contains("--cross-check")) {
+    throw UsageError(Message::Of<Id::kRulingsNeedCrossCheck>());
+  }
+  return platform::Utf8ToPath(rulings->second);
+}
+
 unsigned JobsOption(const program_shell::ScannedArguments& scanned, unsigned cores) {
   const auto given = scanned.values.find("--jobs");
   if (given == scanned.values.end()) return std::clamp(cores, 1u, kMostJobs);
@@ -84,10 +93,11 @@ unsigned JobsOption(const program_shell::ScannedArguments& scanned, unsigned cor
 }  // namespace
 
 ContestArguments ParseContestArguments(const std::vector<std::string>& arguments, unsigned cores) {
-  const program_shell::ScannedArguments given = program_shell::ScanArguments(
-      arguments,
-      {"--column", "--zone", "--zone-column", "--jobs", "--encoding", "--out", "--minutes"},
-      {"--cross-check", "--clock-fit"});
+  const program_shell::ScannedArguments given =
+      program_shell::ScanArguments(arguments,
+                                   {"--column", "--zone", "--zone-column", "--jobs", "--encoding",
+                                    "--out", "--minutes", "--rulings"},
+                                   {"--cross-check", "--clock-fit"});
 
   ContestArguments parsed;
   if (program_shell::RequiredAnswer(given, "--column") != "auto") {
@@ -97,6 +107,7 @@ ContestArguments ParseContestArguments(const std::vector<std::string>& arguments
   parsed.jobs = JobsOption(given, cores);
   parsed.cross_check_minutes = CrossCheckMinutes(given);
   parsed.clock_fit = ClockFitOption(given);
+  parsed.rulings = RulingsOption(given);
   parsed.encoding = program_shell::EncodingOption(given);
   const auto out = given.values.find("--out");
   if (out == given.values.end()) throw UsageError(Message::Of<Id::kIsMissing>("--out"));

@@ -30,6 +30,8 @@ struct ContestArguments {
   std::optional<int> cross_check_minutes;
   // With --cross-check: each log's clock fitted to its partners' before the lines are paired.
   bool clock_fit = false;
+  // With --cross-check: the committee's rulings file (rulings.h), as given.
+  std::optional<std::filesystem::path> rulings;
 };
 
 // --minutes when --cross-check is given without it, and the most it may be.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "contest/rulings.h"
 #include "cross_check/cross_check.h"
 #include "qsotally/scoring_run.h"
 
@@ -36,12 +37,13 @@ struct ContestLog {
   std::string error;               // UTF-8, with the error box's full stop; empty when scored
   bool repeated_callsign = false;  // an earlier log has the callsign, without case
   // For a log that took part in the cross-check: the score of its whole report (nothing when
-  // that run failed), how many of its QSO lines have each status, and its check page (native,
-  // inside DIR).
+  // that run failed), how many of its QSO lines have each status, its check page (native,
+  // inside DIR), and the committee's ruling on the whole log, which leaves it without a rank.
   struct Check {
     std::optional<qsotally::ScoreTotals> before;
     StatusCounts counts;  // zero in a value-initialised Check
     std::string page;
+    std::optional<Ruling> ruling;
   };
   std::optional<Check> check;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "contest/contest_arguments.h"
 #include "contest/contest_run.h"
 #include "contest/log_files.h"
+#include "contest/rulings.h"
 #include "contest/standings.h"
 #include "contest/standings_csv.h"
 #include "contest/standings_folder.h"
@@ -51,13 +53,17 @@ int RunContest(const contest::ContestArguments& arguments, messages::Language la
   const auto start = std::chrono::steady_clock::now();
   const std::vector<std::filesystem::path> files = contest::LogFilesOf(arguments.logs);
   if (files.empty()) throw program_shell::UsageError(Message::Of<Id::kLogFoldersHoldNoFile>());
+  const bool cross_checked = arguments.cross_check_minutes.has_value();
+  // A checked contest and its rulings are read before DIR is touched: rulings that cannot be
+  // used leave an earlier run as it was.
+  std::optional<contest::CheckedLogs> checked;
+  if (cross_checked) checked = contest::ReadCheckedContest(files, arguments);
   const std::vector<std::string> taken = contest::PrepareStandingsFolder(arguments.out);
 
   contest::ProgressBar progress(stderr, files.size(), language);
-  const bool cross_checked = arguments.cross_check_minutes.has_value();
   contest::ScoredContest scored =
       cross_checked
-          ? contest::ScoreCheckedContest(files, arguments, taken, progress)
+          ? contest::ScoreCheckedContest(files, arguments, *checked, taken, progress)
           : contest::ScoredContest{contest::ScoreContest(files, arguments, taken, progress), {}};
   std::vector<contest::ContestLog>& logs = scored.logs;
   contest::MarkRepeatedCallsigns(logs);
@@ -81,8 +87,16 @@ int main(int argc, char** argv) {
   return program_shell::RunCommandLineTool(
       "qsotally-contest", Message::Of<Id::kQsotallyContestUsage>(), argc, argv,
       [](const std::vector<std::string>& arguments, messages::Language language) {
-        return RunContest(
-            contest::ParseContestArguments(arguments, std::thread::hardware_concurrency()),
-            language);
+        const contest::ContestArguments parsed =
+            contest::ParseContestArguments(arguments, std::thread::hardware_concurrency());
+        try {
+          return RunContest(parsed, language);
+        } catch (const contest::RulingsError& error) {
+          // Named as compilers name a source line, FILE:N: MESSAGE; the command line was right,
+          // so no usage follows, but the run was refused as a wrong one is.
+          std::cerr << "qsotally-contest: " << error.place() << ": " << error.message().In(language)
+                    << '\n';
+          return 2;
+        }
       });
 }

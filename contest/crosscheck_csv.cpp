@@ -12,14 +12,15 @@
 namespace contest {
 namespace {
 
-constexpr std::array<std::string_view, 11> kHeader = {
-    "log file", "line",   "callsign",  "worked",     "band",  "mode",
-    "time",     "status", "other log", "other line", "detail"};
+constexpr std::array<std::string_view, 12> kHeader = {
+    "log file", "line",   "callsign",  "worked",     "band",   "mode",
+    "time",     "status", "other log", "other line", "detail", "ruling"};
 
 }  // namespace
 
-std::string CrossCheckCsvStart() {
-  return std::string(kUtf8ByteOrderMark) + CsvRecord(kHeader, [](std::size_t) { return false; });
+std::string CrossCheckCsvStart(const CheckedLogs& logs) {
+  const auto header = std::span(kHeader).first(logs.rulings ? kHeader.size() : kHeader.size() - 1);
+  return std::string(kUtf8ByteOrderMark) + CsvRecord(header, [](std::size_t) { return false; });
 }
 
 std::string CrossCheckCsvRows(const CheckedLogs& logs, std::uint32_t participant,
@@ -62,6 +63,11 @@ std::string CrossCheckCsvRows(const CheckedLogs& logs, std::uint32_t participant
       log_text(detail);
     } else {
       rows += ",,,";
+    }
+    if (logs.rulings) {
+      const Ruling* ruling = LineRuling(logs, place);
+      AppendCsvField(rows, ruling ? RulingText(*ruling) : "", true);
+      rows += ',';
     }
     rows.back() = '\r';
     rows += '\n';

@@ -44,29 +44,53 @@ std::string UnguardedField(std::string field) {
   return field;
 }
 
-std::vector<std::vector<std::string>> CsvRecords(std::string_view csv) {
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> record(1);
+CsvReading ReadCsv(std::string_view csv) {
+  CsvReading reading;
+  const auto fault = [&reading](CsvFault::Kind kind, std::size_t line) {
+    if (!reading.fault) reading.fault = CsvFault{kind, line};
+  };
+  std::size_t line = 1;
+  CsvRow row{line, {""}};
   bool quoted = false;
+  bool quote_closed = false;  // the field's quoted part has ended
+  std::size_t quote_line = 0;
   for (std::size_t i = 0; i < csv.size(); ++i) {
     const char c = csv[i];
+    std::string& field = row.fields.back();
     if (quoted) {
       const bool escaped_quote = c == '"' && i + 1 < csv.size() && csv[i + 1] == '"';
-      if (c == '"' && !escaped_quote) quoted = false;
-      if (c != '"' || escaped_quote) record.back() += c;
+      if (c == '"' && !escaped_quote) {
+        quoted = false;
+        quote_closed = true;
+      } else {
+        field += c;
+      }
       i += escaped_quote ? 1 : 0;
     } else if (c == '"') {
+      if (!field.empty() || quote_closed) fault(CsvFault::Kind::kStrayQuote, line);
       quoted = true;
+      quote_line = line;
     } else if (c == ',') {
-      record.emplace_back();
+      row.fields.emplace_back();
+      quote_closed = false;
     } else if (c == '\n') {
-      records.push_back(std::move(record));
-      record.assign(1, "");
+      reading.rows.push_back(std::move(row));
+      row = CsvRow{line + 1, {""}};
+      quote_closed = false;
     } else if (c != '\r') {
-      record.back() += c;
+      if (quote_closed) fault(CsvFault::Kind::kStrayQuote, line);
+      field += c;
     }
+    if (c == '\n') ++line;
   }
-  if (record.size() > 1 || !record.front().empty()) records.push_back(std::move(record));
+  if (quoted) fault(CsvFault::Kind::kUnclosedQuote, quote_line);
+  if (row.fields.size() > 1 || !row.fields.front().empty()) reading.rows.push_back(std::move(row));
+  return reading;
+}
+
+std::vector<std::vector<std::string>> CsvRecords(std::string_view csv) {
+  std::vector<std::vector<std::string>> records;
+  for (CsvRow& row : ReadCsv(csv).rows) records.push_back(std::move(row.fields));
   return records;
 }
 

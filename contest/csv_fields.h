@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,7 +36,34 @@ std::string CsvRecord(const Cells& cells, Guard guard) {
   return record + "\r\n";
 }
 
-// The records of an RFC 4180 text, each a list of fields; a lone LF also ends a record.
+// A record of a CSV text and the line it begins on, from 1: a quoted field may span lines.
+struct CsvRow {
+  std::size_t line = 0;
+  std::vector<std::string> fields;
+};
+
+// Where a text breaks RFC 4180, by the line the fault is on.
+struct CsvFault {
+  enum class Kind : std::uint8_t {
+    kUnclosedQuote,  // a quoted field runs to the end of the text: its opening line
+    kStrayQuote,     // a quotation mark within a field that does not begin with one, or text
+                     // after a field's closing one
+  };
+  Kind kind;
+  std::size_t line = 0;
+};
+
+// The records of a CSV text and its first fault. Records end at CR LF or a lone LF (a lone CR
+// outside quotation marks is dropped); a final record without a line break counts unless it is
+// empty, and an empty line is a record of one empty field. A text with faults is read as far as
+// it goes: a stray quotation mark opens quoting as a field's first one does.
+struct CsvReading {
+  std::vector<CsvRow> rows;
+  std::optional<CsvFault> fault;
+};
+CsvReading ReadCsv(std::string_view csv);
+
+// The records of an RFC 4180 text, each a list of fields, read as ReadCsv reads them.
 std::vector<std::vector<std::string>> CsvRecords(std::string_view csv);
 
 }  // namespace contest

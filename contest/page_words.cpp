@@ -32,6 +32,12 @@ std::string ClockOffsetMinutes(std::int64_t minutes) {
   return (minutes > 0 ? "+" : "") + text::IntToStr(minutes) + unit;
 }
 
+std::string RulingWithReason(RulingKind ruling, std::string_view reason) {
+  std::string text(kRulings[static_cast<std::size_t>(ruling)]);
+  if (!reason.empty()) text.append(": ").append(reason);
+  return text;
+}
+
 std::string BustedExchange(std::string_view logged, std::string_view sent) {
   return "logged " + std::string(logged) + ", sent " + std::string(sent);
 }

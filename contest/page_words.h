@@ -63,6 +63,13 @@ inline constexpr std::string_view kAllMissingLogs = "Every one of them (missing-
 inline constexpr std::string_view kStatusOk = "ok";
 inline constexpr std::string_view kStatusRepeatedCallsign = "repeated callsign";
 
+// The committee's rulings, in the order of RulingKind: a line's, and a whole log's as its
+// status.
+inline constexpr std::array<std::string_view, kRulingKindCount> kRulings = {
+    "accept", "remove", "disqualified", "check log"};
+// A ruling and the reason the committee gave (UTF-8), where the reason is not empty.
+std::string RulingWithReason(RulingKind ruling, std::string_view reason);
+
 // The check report of a station.
 std::string CheckTitle(std::string_view callsign);
 inline constexpr std::string_view kBackToStandings = "\xE2\x86\x90 All standings";  // "←"
@@ -102,6 +109,12 @@ inline constexpr std::string_view kDetail = "detail";
 inline constexpr std::string_view kAsLogged = "as logged";
 inline constexpr std::string_view kLogFileColumn = "log file";
 inline constexpr std::string_view kCallsign = "callsign";
+// The check report's rulings: the section, the summary's row of a whole log's ruling, and
+// the columns of the lines' rulings.
+inline constexpr std::string_view kRulingsHeading = "The committee's rulings";
+inline constexpr std::string_view kLogRuling = "Ruling on the log";
+inline constexpr std::string_view kRuling = "ruling";
+inline constexpr std::string_view kReason = "reason";
 // A busted exchange: the exchange this line received, and the one its partner sent.
 std::string BustedExchange(std::string_view logged, std::string_view sent);
 

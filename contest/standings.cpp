@@ -37,6 +37,7 @@ std::string Difference(std::int64_t score, const std::string& claimed) {
 }
 
 std::string StatusOf(const ContestLog& log) {
+  if (log.check && log.check->ruling) return std::string(RulingStatusWord(log.check->ruling->kind));
   if (!log.scored) return text::WithValidUtf8(log.error);
   return log.repeated_callsign ? "repeated callsign" : "ok";
 }
@@ -50,19 +51,23 @@ void MarkRepeatedCallsigns(std::vector<ContestLog>& logs) {
   }
 }
 
+bool IsRanked(const ContestLog& log) { return log.scored && !(log.check && log.check->ruling); }
+
 std::vector<Placing> Standings(const std::vector<const ContestLog*>& logs) {
   std::vector<Placing> placings;
   for (const ContestLog* log : logs) placings.push_back({log, std::nullopt});
-  std::stable_sort(placings.begin(), placings.end(), [](const Placing& a, const Placing& b) {
-    if (a.log->scored && b.log->scored) {
+  // Ranked, then scored without a rank, then failed.
+  const auto group = [](const ContestLog& log) { return IsRanked(log) ? 0 : log.scored ? 1 : 2; };
+  std::stable_sort(placings.begin(), placings.end(), [&](const Placing& a, const Placing& b) {
+    if (group(*a.log) != group(*b.log)) return group(*a.log) < group(*b.log);
+    if (a.log->scored) {
       const std::int64_t a_score = a.log->scored->totals.total_score;
       const std::int64_t b_score = b.log->scored->totals.total_score;
       return a_score != b_score ? a_score > b_score : a.log->callsign < b.log->callsign;
     }
-    if (a.log->scored || b.log->scored) return a.log->scored.has_value();
     return a.log->log_file < b.log->log_file;
   });
-  for (std::size_t i = 0; i < placings.size() && placings[i].log->scored; ++i) {
+  for (std::size_t i = 0; i < placings.size() && IsRanked(*placings[i].log); ++i) {
     const bool ties_the_one_above = i > 0 && placings[i - 1].log->scored->totals.total_score ==
                                                  placings[i].log->scored->totals.total_score;
     placings[i].rank = ties_the_one_above ? placings[i - 1].rank
@@ -96,7 +101,7 @@ StandingsRow RowOf(const Placing& placing, bool cross_checked) {
     const qsotally::ScoreTotals& totals = log.scored->totals;
     std::string difference =
         log.claimed_score.empty() ? "" : Difference(totals.total_score, log.claimed_score);
-    row = {text::IntToStr(*placing.rank),
+    row = {placing.rank ? text::IntToStr(*placing.rank) : "",
            callsign,
            category,
            log_file,

@@ -51,18 +51,24 @@ void MarkRepeatedCallsigns(std::vector<ContestLog>& logs);
 
 struct Placing {
   const ContestLog* log = nullptr;
-  std::optional<std::int64_t> rank;  // nothing for a failed log
+  std::optional<std::int64_t> rank;  // nothing for a failed log and an unranked one
 };
 
-// The logs (in the order of the logs) in the order of the standings: the scored ones by
-// score, highest first, then by callsign; equal scores share a rank (1, 2, 2, 4). The failed
-// ones come last, by log file.
+// Whether the log gets a rank: it was scored, and the committee did not rule on the whole log
+// (disqualify, check log), which leaves its score shown without a rank.
+bool IsRanked(const ContestLog& log);
+
+// The logs (in the order of the logs) in the order of the standings: the ranked ones by
+// score, highest first, then by callsign; equal scores share a rank (1, 2, 2, 4). The scored
+// ones without a rank follow in the same order, and the failed ones come last, by log file.
 std::vector<Placing> Standings(const std::vector<const ContestLog*>& logs);
 std::vector<Placing> Standings(const std::vector<ContestLog>& logs);
 
 // The cells of a placing's row, UTF-8, with the check's columns when `cross_checked`. A failed
 // log shows its callsign, category, log file, folder and its error as the status; its rank and
-// numbers are empty. A log that took no part in the check has its check columns empty.
+// numbers are empty. A log that took no part in the check has its check columns empty. A
+// log the committee ruled on as a whole has its ruling as the status, "disqualified" or
+// "check log", and no rank.
 StandingsRow RowOf(const Placing& placing, bool cross_checked);
 
 // Whether the log was scored with a claimed score, and the two differ.

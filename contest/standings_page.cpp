@@ -114,6 +114,10 @@ std::string CallsignCell(const ContestLog& log) {
 }
 
 std::string StatusCell(const ContestLog& log) {
+  if (log.check && log.check->ruling) {
+    return PageText(
+        page_words::RulingWithReason(log.check->ruling->kind, log.check->ruling->reason));
+  }
   if (!log.scored) return PageText(ShownError(log.error, log.log_file));
   return PageText(log.repeated_callsign ? page_words::kStatusRepeatedCallsign
                                         : page_words::kStatusOk);
@@ -174,7 +178,7 @@ std::string ChartLabel(const std::string& callsign) {
 std::string Chart(const std::vector<Placing>& standings) {
   std::vector<const ContestLog*> highest;
   for (const Placing& placing : standings) {
-    if (placing.log->scored && highest.size() < kChartBars) highest.push_back(placing.log);
+    if (placing.rank && highest.size() < kChartBars) highest.push_back(placing.log);
   }
   if (highest.empty()) return "<p>" + PageText(page_words::kNoLogScored) + "</p>\n";
   const std::int64_t top = highest.front()->scored->totals.total_score;

@@ -44,6 +44,19 @@ enum class Id {
   kLogFoldersHoldNoFile,
   kOutIsNoFolder,
   kOutHoldsNoEarlierRun,
+  kRulingsNeedCrossCheck,
+  // A committee's rulings file that cannot be used (contest::RulingsError).
+  kRulingsCannotOpen,
+  kRulingsNotUtf8,
+  kRulingsUnclosedQuote,
+  kRulingsStrayQuote,
+  kRulingsHeader,
+  kRulingsFieldCount,
+  kRulingsNoSuchLog,
+  kRulingsNoSuchLine,
+  kRulingsUnknownRuling,
+  kRulingsLineWithWholeLogRuling,
+  kRulingsNoLineWithLineRuling,
   // What the tools say besides their results.
   kColumnSuggested,
   kQsoLinesKept,
@@ -108,6 +121,30 @@ inline constexpr Texts kCatalogue[] = {
     {Id::kOutHoldsNoEarlierRun,
      "--out {0} is not empty and holds no standings.csv of an earlier run",
      "--out {0} не пуста, а standings.csv прошлого запуска в ней нет"},
+    {Id::kRulingsNeedCrossCheck, "--rulings needs --cross-check",
+     "--rulings задаётся только вместе с --cross-check"},
+
+    {Id::kRulingsCannotOpen, "cannot open the file", "не удаётся открыть файл"},
+    {Id::kRulingsNotUtf8, "the text is not UTF-8", "текст не в кодировке UTF-8"},
+    {Id::kRulingsUnclosedQuote, "a quoted field is never closed", "поле в кавычках не закрыто"},
+    {Id::kRulingsStrayQuote,
+     "a quotation mark within a field: quote the whole field and double the mark",
+     "кавычка внутри поля: заключите всё поле в кавычки, а кавычку удвойте"},
+    {Id::kRulingsHeader, "the first line must be the header callsign,line,ruling,reason",
+     "первой строкой должен быть заголовок callsign,line,ruling,reason"},
+    {Id::kRulingsFieldCount, "a ruling has 4 fields, callsign,line,ruling,reason; this one has {0}",
+     "у решения 4 поля, callsign,line,ruling,reason; здесь их {0}"},
+    {Id::kRulingsNoSuchLog, "no log that takes part in the check has the callsign {0}",
+     "ни у одного журнала, участвующего в проверке, нет позывного {0}"},
+    {Id::kRulingsNoSuchLine, "line {0} is no QSO line of the log of {1}",
+     "строка {0} не является строкой QSO журнала {1}"},
+    {Id::kRulingsUnknownRuling,
+     "unknown ruling {0}; the rulings are accept, remove, disqualify and check log",
+     "неизвестное решение {0}; возможные: accept, remove, disqualify и check log"},
+    {Id::kRulingsLineWithWholeLogRuling, "{0} is a ruling on a whole log: leave its line empty",
+     "{0} — решение по всему журналу: номер строки не указывается"},
+    {Id::kRulingsNoLineWithLineRuling, "{0} is a ruling on one line: give its line",
+     "{0} — решение по одной строке: укажите её номер"},
 
     {Id::kColumnSuggested, "column {0}", "столбец {0}"},
     {Id::kQsoLinesKept, "kept {0} QSO lines of a Cabrillo log",
@@ -175,8 +212,8 @@ inline constexpr Texts kCatalogue[] = {
      "пользователя); файлы результатов от этого не меняются.\n"},
     {Id::kQsotallyContestUsage,
      "Usage: qsotally-contest (--column N | --column auto) (--zone N | --zone-column N)\n"
-     "                        [--cross-check [--minutes N] [--clock-fit]] [--jobs N]\n"
-     "                        [--encoding NAME] [--language ru|en] --out DIR LOG...\n"
+     "                        [--cross-check [--minutes N] [--clock-fit] [--rulings FILE]]\n"
+     "                        [--jobs N] [--encoding NAME] [--language ru|en] --out DIR LOG...\n"
      "  or:  qsotally-contest --help | --version\n"
      "Scores every LOG of a contest, each on its own, as qsotally-batch scores a report, and\n"
      "writes the standings of all of them into DIR as standings.csv and standings.html.\n"
@@ -197,6 +234,12 @@ inline constexpr Texts kCatalogue[] = {
      "  --clock-fit       fit each log's clock first: a log at least half of whose contacts (of\n"
      "                    10 or more) are off from the other logs' by about the same minutes,\n"
      "                    more than --minutes, is checked with its times moved by their median\n"
+     "  --rulings FILE    the committee's rulings, a CSV file with the header\n"
+     "                    callsign,line,ruling,reason: accept or remove a QSO line whatever\n"
+     "                    the check says, or disqualify or check log a whole log (line empty),\n"
+     "                    which keeps its score but no rank; crosscheck.csv gains the column\n"
+     "                    ruling. A file that cannot be used stops the run with FILE:N: MESSAGE\n"
+     "                    and exit status 2 before DIR is touched\n"
      "  --jobs N          logs scored at once (1 to 256; default: the number of cores)\n"
      "  --encoding NAME   the encoding of every log: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"
      "                    UTF-16LE or UTF-16BE (default: told by each log's bytes)\n"
@@ -206,10 +249,12 @@ inline constexpr Texts kCatalogue[] = {
      "                    is replaced\n"
      "Each log's four result files go into DIR/CALLSIGN/, the callsign made safe as a file\n"
      "name. One failing log never stops the others. Exits 0 when every log scored, 1 when one\n"
-     "failed (the standings are written all the same), 2 for a wrong command line.\n",
+     "failed (the standings are written all the same), 2 for a wrong command line or rulings\n"
+     "file.\n",
      "Использование: qsotally-contest (--column N | --column auto) (--zone N | --zone-column N)\n"
-     "                                [--cross-check [--minutes N] [--clock-fit]] [--jobs N]\n"
-     "                                [--encoding NAME] [--language ru|en] --out DIR LOG...\n"
+     "                                [--cross-check [--minutes N] [--clock-fit]\n"
+     "                                [--rulings FILE]] [--jobs N] [--encoding NAME]\n"
+     "                                [--language ru|en] --out DIR LOG...\n"
      "  или: qsotally-contest --help | --version\n"
      "Подсчитывает очки каждого журнала LOG соревнования, каждого отдельно, так же, как\n"
      "qsotally-batch подсчитывает отчёт, и записывает итоговую таблицу всех журналов в DIR\n"
@@ -235,6 +280,14 @@ inline constexpr Texts kCatalogue[] = {
      "                    половины связей (из 10 и более) расходятся с журналами\n"
      "                    корреспондентов примерно на одно и то же число минут, большее\n"
      "                    --minutes, проверяется со временем, сдвинутым на медиану расхождений\n"
+     "  --rulings FILE    решения судейской коллегии, файл CSV с заголовком\n"
+     "                    callsign,line,ruling,reason: засчитать (accept) или снять (remove)\n"
+     "                    строку QSO, что бы ни сказала проверка, или дисквалифицировать\n"
+     "                    (disqualify) журнал целиком либо принять его для контроля\n"
+     "                    (check log), line пустой: очки остаются, места нет;\n"
+     "                    в crosscheck.csv добавляется столбец ruling. Если файлом нельзя\n"
+     "                    воспользоваться, запуск останавливается с FILE:N: MESSAGE и кодом 2,\n"
+     "                    DIR не меняется\n"
      "  --jobs N          сколько журналов подсчитывать одновременно (от 1 до 256;\n"
      "                    по умолчанию — число ядер)\n"
      "  --encoding NAME   кодировка всех журналов: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"
@@ -247,7 +300,8 @@ inline constexpr Texts kCatalogue[] = {
      "Четыре файла результатов каждого журнала записываются в DIR/CALLSIGN/, где позывной\n"
      "приведён к виду, допустимому в имени файла. Ошибка в одном журнале не останавливает\n"
      "остальные. Код завершения 0, если подсчитаны все журналы, 1, если хотя бы в одном\n"
-     "ошибка (итоговая таблица всё равно записывается), 2 при неверной командной строке.\n"},
+     "ошибка (итоговая таблица всё равно записывается), 2 при неверной командной строке\n"
+     "или неверном файле решений.\n"},
     {Id::kLogprepHelp,
      "Usage: logprep [--help | --version]\n"
      "Opens the report formatter's window. Begin opens a raw report and turns every run of\n"

@@ -29,6 +29,13 @@ TEST(ContestArguments, TakesTheAnswersTheOptionsAndEveryLog) {
   EXPECT_EQ(given.logs, (std::vector<std::filesystem::path>{"logs", "--odd.log"}));
   EXPECT_EQ(given.cross_check_minutes, std::nullopt);
   EXPECT_FALSE(given.clock_fit);
+  EXPECT_EQ(given.rulings, std::nullopt);
+}
+
+TEST(ContestArguments, RulingsWithTheCrossCheck) {
+  const ContestArguments given = Parsed({"--column", "3", "--zone", "1", "--rulings",
+                                         "committee.csv", "--cross-check", "--out", "o", "a.log"});
+  EXPECT_EQ(given.rulings, std::filesystem::path("committee.csv"));
 }
 
 TEST(ContestArguments, CrossCheckWithItsWindowOrTheDefaultAndTheClockFit) {
@@ -96,6 +103,8 @@ TEST(ContestArguments, RefusesWrongCommandLines) {
       {"minutes not a number", with({"--cross-check", "--minutes", "5m", "a.log"})},
       {"clock fit without cross-check", with({"--clock-fit", "a.log"})},
       {"clock fit twice", with({"--cross-check", "--clock-fit", "--clock-fit", "a.log"})},
+      {"rulings without cross-check", with({"--rulings", "r.csv", "a.log"})},
+      {"rulings without a file", with({"--cross-check", "a.log", "--rulings"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -463,5 +463,217 @@ TEST_F(CrossCheckProgramTest, WritesTheSameFilesWhateverTheJobCount) {
   EXPECT_TRUE(first.contains("RA3ABC/RA3ABC_check.txt"));
 }
 
+// The committee's rulings on the fixture contest, each with its reason.
+class RulingsProgramTest : public CrossCheckProgramTest {
+ protected:
+  // Checks the fixture contest into `out` with a rulings file of these rows after the header.
+  test_support::ProgramResult CheckWithRulings(const fs::path& out, const std::string& rows) {
+    WriteRulings(rows);
+    return CheckFixtures(out, {"--language", "en", "--rulings", rulings_.string()});
+  }
+
+  void WriteRulings(const std::string& rows) {
+    test_support::WriteBytes(rulings_, "callsign,line,ruling,reason\r\n" + rows);
+  }
+
+  // The row of `callsign` in standings.csv.
+  static std::vector<std::string> StandingsRow(const fs::path& out, std::string_view callsign) {
+    for (const std::vector<std::string>& row : ReadCsv(out / "standings.csv")) {
+      if (row.size() > 1 && row[1] == callsign) return row;
+    }
+    return {};
+  }
+
+  const fs::path rulings_ = scratch_ / "rulings.csv";
+};
+
+TEST_F(RulingsProgramTest, ARemovedOkLineLeavesTheCheckedReportAndTheScore) {
+  const fs::path plain = scratch_ / "plain";
+  ASSERT_EQ(CheckFixtures(plain).status, 1);
+  const fs::path out = scratch_ / "out";
+  // RN3BB's line 5 is ok.
+  ASSERT_EQ(CheckWithRulings(out, "rn3bb,5,remove,duplicate contact\r\n").status, 1);
+  const std::vector<std::string> before = StandingsRow(plain, "RN3BB");
+  const std::vector<std::string> after = StandingsRow(out, "RN3BB");
+  EXPECT_EQ(before[5], "4");
+  EXPECT_EQ(after[5], "3");
+  EXPECT_LT(std::stoll(after[9]), std::stoll(before[9]));
+  // The score before the check and the check's counts stay.
+  EXPECT_EQ(std::vector<std::string>(after.begin() + 13, after.end()),
+            std::vector<std::string>(before.begin() + 13, before.end()));
+  // Its result files are those of the report without the line.
+  const std::string itog = test_support::ReadBytes(out / "RN3BB" / "RN3BB_itog.cbr");
+  EXPECT_NE(itog, test_support::ReadBytes(plain / "RN3BB" / "RN3BB_itog.cbr"));
+  // The other logs keep their scores: the line still confirmed UA1AAA's.
+  EXPECT_EQ(StandingsRow(out, "UA1AAA"), StandingsRow(plain, "UA1AAA"));
+}
+
+TEST_F(RulingsProgramTest, AnAcceptedNotInLogLineScores) {
+  const fs::path plain = scratch_ / "plain";
+  ASSERT_EQ(CheckFixtures(plain).status, 1);
+  const fs::path out = scratch_ / "out";
+  // UA1AAA's line 7 is not in UR5EE's log.
+  ASSERT_EQ(CheckWithRulings(out, "UA1AAA,7,accept,UR5EE's log lost it\r\n").status, 1);
+  EXPECT_EQ(StandingsRow(plain, "UA1AAA")[5], "4");
+  EXPECT_EQ(StandingsRow(out, "UA1AAA")[5], "5");
+  EXPECT_GT(std::stoll(StandingsRow(out, "UA1AAA")[9]),
+            std::stoll(StandingsRow(plain, "UA1AAA")[9]));
+  const Records verdicts = ReadCsv(out / "crosscheck.csv");
+  // The check's verdict stays; the ruling stands beside it.
+  EXPECT_EQ(verdicts[8][7], "not in log");
+  EXPECT_EQ(verdicts[8][11], "accept: UR5EE's log lost it");
+}
+
+TEST_F(RulingsProgramTest, CrossCheckCsvGainsTheRulingColumn) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(
+      CheckWithRulings(out,
+                       "UR5EE,6,remove,\"logged twice, \"\"UA1AAA\"\"\nsays the recording\"\r\n"
+                       "UR5EE,4,accept,\r\n")
+          .status,
+      1);
+  const Records verdicts = ReadCsv(out / "crosscheck.csv");
+  ASSERT_EQ(verdicts.size(), 15u);
+  EXPECT_EQ(verdicts[0].back(), "ruling");
+  for (std::size_t row = 0; row < verdicts.size(); ++row) {
+    SCOPED_TRACE(row);
+    ASSERT_EQ(verdicts[row].size(), 12u);
+    // The rows but UR5EE's last two have no ruling.
+    if (row > 0 && row < 12) {
+      EXPECT_EQ(verdicts[row][11], "");
+    }
+  }
+  EXPECT_EQ(verdicts[12][11], "accept");
+  EXPECT_EQ(verdicts[13][11], "");
+  EXPECT_EQ(verdicts[14][11], "remove: logged twice, \"UA1AAA\"\nsays the recording");
+}
+
+TEST_F(RulingsProgramTest, ADisqualifiedOrCheckLogHasNoRankButItsScore) {
+  const fs::path plain = scratch_ / "plain";
+  ASSERT_EQ(CheckFixtures(plain).status, 1);
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckWithRulings(out,
+                             "UA1AAA,,check log,\r\n"
+                             "RN3BB,,check log,sent for the check\r\n"
+                             "ua1aaa,,disqualify,unsportsmanlike conduct\r\n")
+                .status,
+            1);
+  const Records standings = ReadCsv(out / "standings.csv");
+  // Rank, callsign, score and status: the ranked logs first, then the unranked ones by score,
+  // then the failed one.
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 1; i < standings.size(); ++i) {
+    rows.push_back({standings[i][0], standings[i][1], standings[i][9], standings[i][12]});
+  }
+  const std::string ua_score = StandingsRow(plain, "UA1AAA")[9];
+  const std::string rn_score = StandingsRow(plain, "RN3BB")[9];
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                      {"1", "UR5EE", StandingsRow(plain, "UR5EE")[9], "ok"},
+                      {"2", "ua1aaa", StandingsRow(plain, "ua1aaa")[9], "repeated callsign"},
+                      {"", "UA1AAA", ua_score, "disqualified"},
+                      {"", "RN3BB", rn_score, "check log"},
+                      {"", "report", "", "No column of the received exchange can be suggested."},
+                  }));
+  // The logs still took part: every verdict is as without the rulings.
+  const Records plain_verdicts = ReadCsv(plain / "crosscheck.csv");
+  const Records verdicts = ReadCsv(out / "crosscheck.csv");
+  for (std::size_t row = 0; row < verdicts.size(); ++row) {
+    EXPECT_EQ(std::vector<std::string>(verdicts[row].begin(), verdicts[row].end() - 1),
+              plain_verdicts[row]);
+  }
+  const std::string page = test_support::ReadBytes(out / "standings.html");
+  EXPECT_NE(page.find(">disqualified: unsportsmanlike conduct<"), std::string::npos);
+  EXPECT_NE(page.find(">check log: sent for the check<"), std::string::npos);
+}
+
+TEST_F(RulingsProgramTest, TheCheckReportsShowTheRulingsWithTheirReasons) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckWithRulings(out,
+                             "UA1AAA,7,accept,UR5EE's log lost it\r\n"
+                             "UA1AAA,4,remove,<b>twice</b>\r\n"
+                             "UA1AAA,,disqualify,\"two\r\nlines\"\r\n")
+                .status,
+            1);
+  const std::string text = test_support::ReadBytes(out / "UA1AAA" / "UA1AAA_check.txt");
+  const std::size_t summary_row = text.find("\n  Ruling on the log ");
+  EXPECT_NE(summary_row, std::string::npos) << text;
+  EXPECT_EQ(text.find("disqualified: two lines\n"), text.find('\n', summary_row + 1) - 23) << text;
+  EXPECT_NE(text.find("The committee's rulings:\n"
+                      "  line  ruling  reason\n"
+                      "  4     remove  <b>twice</b>\n"
+                      "  7     accept  UR5EE's log lost it\n"),
+            std::string::npos)
+      << text;
+  const std::string page = test_support::ReadBytes(out / "UA1AAA" / "UA1AAA_check.html");
+  EXPECT_NE(page.find("<h2>The committee's rulings</h2>"), std::string::npos) << page;
+  EXPECT_NE(page.find("&lt;b&gt;twice&lt;/b&gt;"), std::string::npos) << page;
+  EXPECT_NE(page.find("<th>Ruling on the log</th><td>disqualified: two lines</td>"),
+            std::string::npos)
+      << page;
+  // A log without rulings says so.
+  EXPECT_NE(test_support::ReadBytes(out / "RN3BB" / "RN3BB_check.txt")
+                .find("The committee's rulings:\n  None.\n"),
+            std::string::npos);
+  // Without --rulings the reports have no such section.
+  const fs::path plain = scratch_ / "plain";
+  ASSERT_EQ(CheckFixtures(plain).status, 1);
+  EXPECT_EQ(test_support::ReadBytes(plain / "RN3BB" / "RN3BB_check.txt").find("rulings"),
+            std::string::npos);
+}
+
+TEST_F(RulingsProgramTest, ABadRulingsFileStopsTheRunAndLeavesAnEarlierOneAsItWas) {
+  const fs::path out = scratch_ / "out";
+  ASSERT_EQ(CheckFixtures(out).status, 1);
+  const std::map<std::string, std::string> earlier = FilesBelow(out);
+  const struct {
+    const char* name;
+    std::string rows;
+    std::string failure;
+  } cases[] = {
+      {"no such log", "UA1AAA,4,remove,\r\nRA9XYZ,,disqualify,\r\n",
+       ":3: no log that takes part in the check has the callsign RA9XYZ"},
+      // Line 3 is the QSO line of ua1aaa_again.log, which takes no part; UA1AAA names the
+      // earlier log, whose line 3 is its claimed score.
+      {"a line of a log that takes no part", "UA1AAA,3,remove,\r\n",
+       ":2: line 3 is no QSO line of the log of UA1AAA"},
+      {"an unknown ruling", "\r\nUR5EE,5,penalty,\r\n",
+       ":3: unknown ruling penalty; the rulings are accept, remove, disqualify and check log"},
+      {"a line with a whole-log ruling", "RN3BB,5,check log,\r\n",
+       ":2: check log is a ruling on a whole log: leave its line empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test_support::ProgramResult result = CheckWithRulings(out, c.rows);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "qsotally-contest: " + rulings_.string() + c.failure + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(FilesBelow(out), earlier);
+  }
+  // A file that cannot be opened is named without a line.
+  fs::remove(rulings_);
+  const test_support::ProgramResult result =
+      CheckFixtures(out, {"--language", "en", "--rulings", rulings_.string()});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "qsotally-contest: " + rulings_.string() + ": cannot open the file\n");
+  EXPECT_EQ(FilesBelow(out), earlier);
+  // A new folder is not even made.
+  const fs::path fresh = scratch_ / "fresh";
+  WriteRulings("XX1X,,disqualify,\r\n");
+  EXPECT_EQ(CheckFixtures(fresh, {"--rulings", rulings_.string()}).status, 2);
+  EXPECT_FALSE(fs::exists(fresh));
+}
+
+TEST_F(RulingsProgramTest, RulingsNeedTheCrossCheck) {
+  WriteRulings("");
+  const test_support::ProgramResult result = test_support::RunCommand(test_support::CommandLine(
+      QSOTALLY_CONTEST,
+      {"--column", "auto", "--zone-column", "8", "--language", "en", "--rulings", rulings_.string(),
+       "--out", (scratch_ / "out").string(), (kTestdata / "crosscheck").string()}));
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.err.starts_with("qsotally-contest: --rulings needs --cross-check\n"))
+      << result.err;
+  EXPECT_FALSE(fs::exists(scratch_ / "out"));
+}
+
 }  // namespace
 }  // namespace contest
