@@ -584,6 +584,10 @@ TEST_F(RulingsProgramTest, ADisqualifiedOrCheckLogHasNoRankButItsScore) {
   const std::string page = test_support::ReadBytes(out / "standings.html");
   EXPECT_NE(page.find(">disqualified: unsportsmanlike conduct<"), std::string::npos);
   EXPECT_NE(page.find(">check log: sent for the check<"), std::string::npos);
+  // The chart of the highest scores has the two ranked logs' bars only.
+  std::size_t bars = 0;
+  for (std::size_t at = 0; (at = page.find("<rect ", at)) != std::string::npos; ++at) ++bars;
+  EXPECT_EQ(bars, 2u);
 }
 
 TEST_F(RulingsProgramTest, TheCheckReportsShowTheRulingsWithTheirReasons) {
@@ -610,6 +614,11 @@ TEST_F(RulingsProgramTest, TheCheckReportsShowTheRulingsWithTheirReasons) {
   EXPECT_NE(page.find("<th>Ruling on the log</th><td>disqualified: two lines</td>"),
             std::string::npos)
       << page;
+  for (const fs::path& file : {out / "UA1AAA" / "UA1AAA_check.html", out / "standings.html"}) {
+    const test_support::ProgramResult parsed = test_support::RunCommand(
+        std::string(XMLLINT) + " --noout " + test_support::Quoted(file.string()));
+    EXPECT_EQ(parsed.status, 0) << parsed.err;
+  }
   // A log without rulings says so.
   EXPECT_NE(test_support::ReadBytes(out / "RN3BB" / "RN3BB_check.txt")
                 .find("The committee's rulings:\n  None.\n"),

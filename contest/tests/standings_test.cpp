@@ -40,6 +40,36 @@ TEST(Standings, RanksByScoreThenCallsignWithSharedRanksAndTheFailedLast) {
                                                       "UA3C 3", "DL1X 6", "a.log -", "z.log -"}));
 }
 
+// A log the committee ruled on as a whole, scored and checked.
+ContestLog RuledLog(std::string callsign, std::int64_t score, RulingKind ruling) {
+  ContestLog log = ScoredLog(std::move(callsign), score);
+  log.check.emplace();
+  log.check->ruling = Ruling{ruling, "reason"};
+  return log;
+}
+
+TEST(Standings, RanksOnlyTheLogsWithoutAWholeLogRulingWhichFollowThemByScore) {
+  std::vector<ContestLog> logs = {ScoredLog("UA3C", 40),
+                                  RuledLog("RA1B", 90, RulingKind::kDisqualify),
+                                  FailedLog("a.log", "Text exceeds memo capacity."),
+                                  ScoredLog("UA1A", 40),
+                                  RuledLog("DL1X", 95, RulingKind::kCheckLog),
+                                  ScoredLog("RZ9Z", 100)};
+  logs[1].check->ruling->reason = "";
+  EXPECT_EQ(Placings(logs), (std::vector<std::string>{"RZ9Z 1", "UA1A 2", "UA3C 2", "DL1X -",
+                                                      "RA1B -", "a.log -"}));
+  const std::vector<Placing> standings = Standings(logs);
+  const StandingsRow disqualified = RowOf(standings[4], true);
+  EXPECT_EQ(std::vector<std::string>(disqualified.begin(), disqualified.begin() + 13),
+            (std::vector<std::string>{"", "RA1B", "", "logs/RA1B.log", "RA1B", "7", "90", "1", "0",
+                                      "90", "", "", "disqualified"}));
+  EXPECT_EQ(RowOf(standings[3], true)[12], "check log");
+  // A ruling stands as the status of a log that failed as well.
+  logs[2].check.emplace();
+  logs[2].check->ruling = Ruling{RulingKind::kDisqualify, ""};
+  EXPECT_EQ(RowOf(Standings(logs)[5], true)[12], "disqualified");
+}
+
 TEST(Standings, RowShowsTheLogAndItsDifferenceFromTheClaim) {
   const struct {
     const char* name;
