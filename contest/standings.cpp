@@ -37,7 +37,8 @@ std::string Difference(std::int64_t score, const std::string& claimed) {
 }
 
 std::string StatusOf(const ContestLog& log) {
-  if (log.check && log.check->ruling) return std::string(RulingStatusWord(log.check->ruling->kind));
+  if (const Ruling* ruling = WholeLogRuling(log))
+    return std::string(RulingStatusWord(ruling->kind));
   if (!log.scored) return text::WithValidUtf8(log.error);
   return log.repeated_callsign ? "repeated callsign" : "ok";
 }
@@ -51,7 +52,11 @@ void MarkRepeatedCallsigns(std::vector<ContestLog>& logs) {
   }
 }
 
-bool IsRanked(const ContestLog& log) { return log.scored && !(log.check && log.check->ruling); }
+const Ruling* WholeLogRuling(const ContestLog& log) {
+  return log.check && log.check->ruling ? &*log.check->ruling : nullptr;
+}
+
+bool IsRanked(const ContestLog& log) { return log.scored && !WholeLogRuling(log); }
 
 std::vector<Placing> Standings(const std::vector<const ContestLog*>& logs) {
   std::vector<Placing> placings;

@@ -54,6 +54,9 @@ struct Placing {
   std::optional<std::int64_t> rank;  // nothing for a failed log and an unranked one
 };
 
+// The committee's ruling on the whole log (disqualify, check log); none when it has none.
+const Ruling* WholeLogRuling(const ContestLog& log);
+
 // Whether the log gets a rank: it was scored, and the committee did not rule on the whole log
 // (disqualify, check log), which leaves its score shown without a rank.
 bool IsRanked(const ContestLog& log);

@@ -114,9 +114,8 @@ std::string CallsignCell(const ContestLog& log) {
 }
 
 std::string StatusCell(const ContestLog& log) {
-  if (log.check && log.check->ruling) {
-    return PageText(
-        page_words::RulingWithReason(log.check->ruling->kind, log.check->ruling->reason));
+  if (const Ruling* ruling = WholeLogRuling(log)) {
+    return PageText(page_words::RulingWithReason(ruling->kind, ruling->reason));
   }
   if (!log.scored) return PageText(ShownError(log.error, log.log_file));
   return PageText(log.repeated_callsign ? page_words::kStatusRepeatedCallsign
