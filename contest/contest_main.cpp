@@ -92,10 +92,10 @@ int main(int argc, char** argv) {
         try {
           return RunContest(parsed, language);
         } catch (const contest::RulingsError& error) {
-          // Named as compilers name a source line, FILE:N: MESSAGE; the command line was right,
-          // so no usage follows, but the run was refused as a wrong one is.
-          std::cerr << "qsotally-contest: " << error.place() << ": " << error.message().In(language)
-                    << '\n';
+          // Named as compilers name a source line, FILE:N: MESSAGE, alone on its line so that an
+          // editor can jump to it; the command line was right, so no usage follows, but the run
+          // was refused as a wrong one is.
+          std::cerr << error.place() << ": " << error.message().In(language) << '\n';
           return 2;
         }
       });

@@ -654,7 +654,7 @@ TEST_F(RulingsProgramTest, ABadRulingsFileStopsTheRunAndLeavesAnEarlierOneAsItWa
     SCOPED_TRACE(c.name);
     const test_support::ProgramResult result = CheckWithRulings(out, c.rows);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "qsotally-contest: " + rulings_.string() + c.failure + "\n");
+    EXPECT_EQ(result.err, rulings_.string() + c.failure + "\n");
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(FilesBelow(out), earlier);
   }
@@ -663,7 +663,7 @@ TEST_F(RulingsProgramTest, ABadRulingsFileStopsTheRunAndLeavesAnEarlierOneAsItWa
   const test_support::ProgramResult result =
       CheckFixtures(out, {"--language", "en", "--rulings", rulings_.string()});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "qsotally-contest: " + rulings_.string() + ": cannot open the file\n");
+  EXPECT_EQ(result.err, rulings_.string() + ": cannot open the file\n");
   EXPECT_EQ(FilesBelow(out), earlier);
   // A new folder is not even made.
   const fs::path fresh = scratch_ / "fresh";
