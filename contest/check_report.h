@@ -9,6 +9,7 @@
 #include "contest/check_participants.h"
 #include "contest/contest_log.h"
 #include "contest/lost_values.h"
+#include "contest/page_words.h"
 
 namespace contest {
 
@@ -19,7 +20,7 @@ namespace contest {
 // that is not ok as the log wrote it, with the other station's log and line; and the lines of
 // other logs that copied its call or exchange wrong. Logs show by their file names alone. The
 // page, which lives in the log's folder inside DIR, links to the standings one folder up, and
-// shows callsigns in upper case.
+// shows callsigns in upper case. Both are in the language of their words.
 struct CheckReport {
   std::string text;
   std::string page;
@@ -34,6 +35,6 @@ struct LogTexts {
 
 // `log` is the log's row of the standings, scored (or failed) on its checked report.
 CheckReport CheckReportOf(const CheckedLogs& logs, std::uint32_t participant, const ContestLog& log,
-                          const LogTexts& texts);
+                          const LogTexts& texts, const PageWords& words);
 
 }  // namespace contest

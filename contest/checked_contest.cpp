@@ -15,6 +15,7 @@
 #include "contest/log_scoring.h"
 #include "contest/lost_values.h"
 #include "contest/missing_logs_csv.h"
+#include "contest/page_words.h"
 #include "contest/parallel_runner.h"
 #include "contest/score_before_check.h"
 #include "contest/standings_folder.h"
@@ -133,7 +134,8 @@ std::optional<LostValues> ScoreReports(const PreparedReport& prepared, const Che
     line_numbers = &checked_report.line_numbers;
     log.scored = ScoreReport(checked, answers, results);
   } catch (const text::Error& error) {
-    log.error = FailureStatus(error, [&] { return *line_numbers; });
+    RecordFailure(
+        error, arguments.language, [&] { return *line_numbers; }, log);
   }
   return lost;
 }
@@ -141,8 +143,10 @@ std::optional<LostValues> ScoreReports(const PreparedReport& prepared, const Che
 // The station's check report, text and page, beside its result files; a report that cannot be
 // saved fails the log.
 void SaveCheckReport(const CheckedLogs& logs, std::uint32_t participant, const LogTexts& texts,
-                     const qsotally::ResultFolder& results, ContestLog& log) {
-  const CheckReport check_report = CheckReportOf(logs, participant, log, texts);
+                     const qsotally::ResultFolder& results, messages::Language language,
+                     ContestLog& log) {
+  const CheckReport check_report =
+      CheckReportOf(logs, participant, log, texts, PageWordsIn(language));
   const std::string page_name = "C:\\" + log.callsign + "_check.html";
   try {
     results.SaveBytes(check_report.text, "C:\\" + log.callsign + "_check.txt");
@@ -151,7 +155,7 @@ void SaveCheckReport(const CheckedLogs& logs, std::uint32_t participant, const L
         log.folder + "/" + platform::PathToUtf8(results.FileFor(page_name)->filename());
   } catch (const text::Error& error) {
     log.scored.reset();
-    log.error = program_shell::WithFullStop(error.what());
+    RecordFailure(error, language, {}, log);
   }
 }
 
@@ -173,7 +177,7 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   const std::vector<QsoReading> lines = ReadReportLines(prepared.text);
   texts.lines = lines;
   texts.lost = ScoreReports(prepared, logs, participant, arguments, results, log);
-  SaveCheckReport(logs, participant, texts, results, log);
+  SaveCheckReport(logs, participant, texts, results, arguments.language, log);
   return CrossCheckCsvRows(logs, participant, lines);
 }
 

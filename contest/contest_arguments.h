@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "messages/catalogue.h"
 #include "text/encoding.h"
 
 namespace contest {
@@ -32,6 +33,9 @@ struct ContestArguments {
   bool clock_fit = false;
   // With --cross-check: the committee's rulings file (rulings.h), as given.
   std::optional<std::filesystem::path> rulings;
+  // What the tool says, the standings page and the check reports are in: --language or the
+  // user's, which the command-line form takes (program_shell/command_line.h).
+  messages::Language language = messages::Language::kEnglish;
 };
 
 // --minutes when --cross-check is given without it, and the most it may be.

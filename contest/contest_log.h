@@ -33,8 +33,11 @@ struct ContestLog {
     qsotally::ScoreTotals totals;
     std::int64_t qso_lines = 0;  // the report lines scored
   };
-  std::optional<Scored> scored;    // nothing when it failed
-  std::string error;               // UTF-8, with the error box's full stop; empty when scored
+  std::optional<Scored> scored;  // nothing when it failed
+  // Why it failed, UTF-8 with the error box's full stop: in English as standings.csv gives it,
+  // and in the language of the pages and reports; empty when scored.
+  std::string error;
+  std::string error_shown;
   bool repeated_callsign = false;  // an earlier log has the callsign, without case
   // For a log that took part in the cross-check: the score of its whole report (nothing when
   // that run failed), how many of its QSO lines have each status, its check page (native,

@@ -13,6 +13,7 @@
 #include "contest/contest_arguments.h"
 #include "contest/contest_run.h"
 #include "contest/log_files.h"
+#include "contest/page_words.h"
 #include "contest/rulings.h"
 #include "contest/standings.h"
 #include "contest/standings_csv.h"
@@ -32,7 +33,8 @@ using messages::Message;
 // on disk never list a file that a crash could still lose. `missing_logs`: the calls that sent
 // no log, which a cross-check found.
 void WriteStandings(const std::filesystem::path& out, const std::vector<contest::ContestLog>& logs,
-                    bool cross_checked, std::span<const contest::MissingLog> missing_logs) {
+                    bool cross_checked, std::span<const contest::MissingLog> missing_logs,
+                    messages::Language language) {
   text::SyncFileSystem(out);
   const auto save = [&](std::string_view name, const auto& write_standings) {
     const std::filesystem::path file = out / name;
@@ -41,7 +43,8 @@ void WriteStandings(const std::filesystem::path& out, const std::vector<contest:
   };
   // standings.csv last: it marks a complete run for the next one, which replaces it.
   save(contest::kStandingsPageName, [&](const text::ByteSink& sink) {
-    contest::WriteStandingsPage(logs, cross_checked, missing_logs, sink);
+    contest::WriteStandingsPage(logs, cross_checked, missing_logs, contest::PageWordsIn(language),
+                                sink);
   });
   save(contest::kStandingsCsvName,
        [&](const text::ByteSink& sink) { contest::WriteStandingsCsv(logs, cross_checked, sink); });
@@ -49,7 +52,7 @@ void WriteStandings(const std::filesystem::path& out, const std::vector<contest:
 }
 
 // Scores every log and writes the standings; 0 when every log scored, 1 when one failed.
-int RunContest(const contest::ContestArguments& arguments, messages::Language language) {
+int RunContest(const contest::ContestArguments& arguments) {
   const auto start = std::chrono::steady_clock::now();
   const std::vector<std::filesystem::path> files = contest::LogFilesOf(arguments.logs);
   if (files.empty()) throw program_shell::UsageError(Message::Of<Id::kLogFoldersHoldNoFile>());
@@ -60,14 +63,14 @@ int RunContest(const contest::ContestArguments& arguments, messages::Language la
   if (cross_checked) checked = contest::ReadCheckedContest(files, arguments);
   const std::vector<std::string> taken = contest::PrepareStandingsFolder(arguments.out);
 
-  contest::ProgressBar progress(stderr, files.size(), language);
+  contest::ProgressBar progress(stderr, files.size(), arguments.language);
   contest::ScoredContest scored =
       cross_checked
           ? contest::ScoreCheckedContest(files, arguments, *checked, taken, progress)
           : contest::ScoredContest{contest::ScoreContest(files, arguments, taken, progress), {}};
   std::vector<contest::ContestLog>& logs = scored.logs;
   contest::MarkRepeatedCallsigns(logs);
-  WriteStandings(arguments.out, logs, cross_checked, scored.missing_logs);
+  WriteStandings(arguments.out, logs, cross_checked, scored.missing_logs, arguments.language);
 
   const auto failed = static_cast<std::size_t>(std::count_if(
       logs.begin(), logs.end(), [](const auto& log) { return !log.scored.has_value(); }));
@@ -76,7 +79,7 @@ int RunContest(const contest::ContestArguments& arguments, messages::Language la
   std::snprintf(seconds_text, sizeof seconds_text, "%.2f", seconds.count());
   std::cout << Message::Of<Id::kContestDone>(std::to_string(logs.size() - failed),
                                              std::to_string(failed), seconds_text)
-                   .In(language)
+                   .In(arguments.language)
             << '\n';
   return failed == 0 ? 0 : 1;
 }
@@ -87,10 +90,11 @@ int main(int argc, char** argv) {
   return program_shell::RunCommandLineTool(
       "qsotally-contest", Message::Of<Id::kQsotallyContestUsage>(), argc, argv,
       [](const std::vector<std::string>& arguments, messages::Language language) {
-        const contest::ContestArguments parsed =
+        contest::ContestArguments parsed =
             contest::ParseContestArguments(arguments, std::thread::hardware_concurrency());
+        parsed.language = language;
         try {
-          return RunContest(parsed, language);
+          return RunContest(parsed);
         } catch (const contest::RulingsError& error) {
           // Named as compilers name a source line, FILE:N: MESSAGE, alone on its line so that an
           // editor can jump to it; the command line was right, so no usage follows, but the run

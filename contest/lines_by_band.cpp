@@ -7,14 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "contest/page_words.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
 
 namespace contest {
 namespace {
-
-namespace words = page_words;
 
 struct LineCounts {
   std::int64_t before = 0;
@@ -34,7 +31,7 @@ std::vector<std::string> Row(std::string_view utf8_label, const LineCounts& coun
 }  // namespace
 
 ReportTable LinesByBand(const CheckedLogs& logs, std::uint32_t participant,
-                        std::span<const QsoReading> lines) {
+                        std::span<const QsoReading> lines, const PageWords& words) {
   // A log works a few bands: a short list found by text costs less per line than a map.
   std::vector<std::pair<std::string_view, LineCounts>> bands;
   LineCounts unchecked;
@@ -56,13 +53,13 @@ ReportTable LinesByBand(const CheckedLogs& logs, std::uint32_t participant,
   }
   std::sort(bands.begin(), bands.end(),
             [](const auto& a, const auto& b) { return OrderOf(a.first) < OrderOf(b.first); });
-  ReportTable table = {{std::string(words::kBand), std::string(words::kBeforeTheCheck),
-                        std::string(words::kAfterTheCheck)}};
+  ReportTable table = {{std::string(words.band), std::string(words.before_the_check),
+                        std::string(words.after_the_check)}};
   for (const auto& [band, counts] : bands) table.push_back(Row(text::Cp1251ToUtf8(band), counts));
   if (unchecked.before > 0) {
-    table.push_back(Row(words::kCheckStatuses[std::size_t(CheckStatus::kUnchecked)], unchecked));
+    table.push_back(Row(words.check_statuses[std::size_t(CheckStatus::kUnchecked)], unchecked));
   }
-  table.push_back(Row(words::kTotal, total));
+  table.push_back(Row(words.total, total));
   return table;
 }
 

@@ -6,6 +6,7 @@
 
 #include "contest/log_header.h"
 #include "formatting/report_formatting.h"
+#include "messages/message.h"
 #include "platform/path_text.h"
 #include "program_shell/conventions.h"
 #include "qsotally/column_picker.h"
@@ -49,7 +50,7 @@ LoadedLog LoadLog(const std::filesystem::path& file, const ContestArguments& arg
     loaded.text = text::ReadNormalisedText(file, log.log_file, text::LineDocument::kCapacity,
                                            arguments.encoding);
   } catch (const text::Error& error) {
-    log.error = program_shell::WithFullStop(error.what());
+    RecordFailure(error, arguments.language, {}, log);
   }
   const LogHeader header = loaded.text ? ReadLogHeader(*loaded.text) : LogHeader{};
   log.callsign = header.callsign.empty() ? text::Utf8ToCp1251(platform::PathToUtf8(file.stem()))
@@ -70,16 +71,25 @@ std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded) {
   return numbers;
 }
 
-std::string FailureStatus(const text::Error& error,
-                          const std::function<std::vector<std::uint32_t>()>& qso_line_numbers) {
-  const auto* at_line = dynamic_cast<const qsotally::ReportLineError*>(&error);
-  if (!at_line) return program_shell::WithFullStop(error.what());
-  const std::vector<std::uint32_t> numbers = qso_line_numbers();
-  const int report_line = at_line->report_line;
-  const bool numbered =
-      !numbers.empty() && report_line >= 1 && std::size_t(report_line) <= numbers.size();
-  const std::int64_t line = numbered ? numbers[std::size_t(report_line) - 1] : report_line;
-  return "line " + text::IntToStr(line) + ": " + program_shell::WithFullStop(error.what());
+void RecordFailure(const text::Error& error, messages::Language language,
+                   const std::function<std::vector<std::uint32_t>()>& qso_line_numbers,
+                   ContestLog& log) {
+  std::optional<std::int64_t> line;
+  if (const auto* at_line = dynamic_cast<const qsotally::ReportLineError*>(&error)) {
+    const std::vector<std::uint32_t> numbers = qso_line_numbers();
+    const int report_line = at_line->report_line;
+    const bool numbered =
+        !numbers.empty() && report_line >= 1 && std::size_t(report_line) <= numbers.size();
+    line = numbered ? numbers[std::size_t(report_line) - 1] : report_line;
+  }
+  const auto status = [&](messages::Language in) {
+    std::string message = program_shell::WithFullStop(error.message().In(in));
+    if (!line) return message;
+    return messages::Message::Of<messages::Id::kFailedAtLine>(text::IntToStr(*line), message)
+        .In(in);
+  };
+  log.error = status(messages::Language::kEnglish);
+  log.error_shown = status(language);
 }
 
 PreparedReport PrepareReport(std::string loaded) {
@@ -140,11 +150,14 @@ ContestLog ScoreLog(const std::filesystem::path& file, const ContestArguments& a
     log.scored = ScoreReport(state, answers, LogResultFolder(arguments, log.folder));
   } catch (const text::Error& error) {
     // Rare: the log is read again for its line numbers rather than every log keeping them.
-    log.error = FailureStatus(error, [&] {
-      LoadedLog again = LoadLog(file, arguments);
-      const bool cabrillo = again.text && text::IsCabrilloLog(*again.text);
-      return cabrillo ? QsoLineNumbers(*again.text) : std::vector<std::uint32_t>{};
-    });
+    RecordFailure(
+        error, arguments.language,
+        [&] {
+          LoadedLog again = LoadLog(file, arguments);
+          const bool cabrillo = again.text && text::IsCabrilloLog(*again.text);
+          return cabrillo ? QsoLineNumbers(*again.text) : std::vector<std::uint32_t>{};
+        },
+        log);
   }
   return std::move(log);
 }

@@ -51,12 +51,14 @@ ContestLog::Scored ScoreReport(qsotally::CalculatorState& state,
                                const qsotally::ScoringAnswers& answers,
                                const qsotally::ResultFolder& results);
 
-// The status of a log whose run failed, as the standings show it: the error box's message,
-// after "line N: " when the run stopped at a line, N the line of the log file itself.
-// `qso_line_numbers` gives the number in the log of each line of the report the run scored
-// (asked only then), or nothing for a report whose lines are the log's own.
-std::string FailureStatus(const text::Error& error,
-                          const std::function<std::vector<std::uint32_t>()>& qso_line_numbers);
+// The status of a log whose run failed, as the standings show it, kept as the log's error in
+// English and in `language`: the error box's message, after "line N: " when the run stopped
+// at a line, N the line of the log file itself. `qso_line_numbers` gives the number in the log
+// of each line of the report the run scored, or nothing for a report whose lines are the log's
+// own; it is asked only for a failure at a line, and may be empty where none can be.
+void RecordFailure(const text::Error& error, messages::Language language,
+                   const std::function<std::vector<std::uint32_t>()>& qso_line_numbers,
+                   ContestLog& log);
 
 // The number (from 1) in the loaded log of each of its QSO lines, the lines Begin keeps.
 std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded);

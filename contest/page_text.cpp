@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "contest/page_words.h"
 #include "platform/path_text.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
@@ -138,11 +137,11 @@ std::string ShownError(std::string_view error, std::string_view log_file) {
   return shown + text::WithValidUtf8(error.substr(at));
 }
 
-std::string PageStart(std::string_view title) {
-  const std::string language = PageText(page_words::kLanguage);
+std::string PageStart(std::string_view language, std::string_view title) {
+  const std::string lang = PageText(language);
   return "<!DOCTYPE html>\n"
          "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" +
-         language + "\" xml:lang=\"" + language +
+         lang + "\" xml:lang=\"" + lang +
          "\">\n"
          "<head>\n<meta charset=\"UTF-8\"/>\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>" +

@@ -25,8 +25,9 @@ std::string ShownLogFile(std::string_view log_file);
 // message names by the path it was given, named by ShownLogFile.
 std::string ShownError(std::string_view error, std::string_view log_file);
 
-// The page's start up to its <body>, with our style sheet and `title` (UTF-8).
-std::string PageStart(std::string_view title);
+// The page's start up to its <body>, in `language` (the lang attribute's value), with our style
+// sheet and `title` (UTF-8).
+std::string PageStart(std::string_view language, std::string_view title);
 inline constexpr std::string_view kPageEnd = "</body>\n</html>\n";
 
 // A heading cell and a body cell of a table; `heading` and `content` are page text, and a

@@ -9,7 +9,6 @@
 
 #include "contest/missing_logs_page.h"
 #include "contest/page_text.h"
-#include "contest/page_words.h"
 #include "contest/standings.h"
 #include "text/cp1251.h"
 #include "text/decimal.h"
@@ -113,25 +112,25 @@ std::string CallsignCell(const ContestLog& log) {
   return "<a href=\"" + PageText(LinkAddress(log.check->page)) + "\">" + callsign + "</a>";
 }
 
-std::string StatusCell(const ContestLog& log) {
+std::string StatusCell(const ContestLog& log, const PageWords& words) {
   if (const Ruling* ruling = WholeLogRuling(log)) {
-    return PageText(page_words::RulingWithReason(ruling->kind, ruling->reason));
+    return PageText(RulingWithReason(words, ruling->kind, ruling->reason));
   }
-  if (!log.scored) return PageText(ShownError(log.error, log.log_file));
-  return PageText(log.repeated_callsign ? page_words::kStatusRepeatedCallsign
-                                        : page_words::kStatusOk);
+  if (!log.scored) return PageText(ShownError(log.error_shown, log.log_file));
+  return PageText(log.repeated_callsign ? words.status_repeated_callsign : words.status_ok);
 }
 
 // The content of a cell: the row's own, but a callsign, a log file and a status as the page
 // shows them.
-std::string CellContent(const Placing& placing, const StandingsRow& row, std::size_t column) {
+std::string CellContent(const Placing& placing, const StandingsRow& row, std::size_t column,
+                        const PageWords& words) {
   switch (column) {
     case kCallsign:
       return CallsignCell(*placing.log);
     case kLogFile:
       return PageText(ShownLogFile(placing.log->log_file));
     case kStatus:
-      return StatusCell(*placing.log);
+      return StatusCell(*placing.log, words);
     default:
       return PageText(row[column]);
   }
@@ -141,18 +140,18 @@ std::string CellContent(const Placing& placing, const StandingsRow& row, std::si
 // "reflow" become cards on a narrow window.
 void WriteTable(const std::vector<Placing>& standings, bool cross_checked,
                 std::span<const std::size_t> columns, std::string_view css_class,
-                const text::ByteSink& write) {
+                const PageWords& words, const text::ByteSink& write) {
   std::string header = "<table class=\"" + std::string(css_class) + "\">\n<thead><tr>";
   for (const std::size_t column : columns) {
-    header += HeadingCell(PageText(page_words::kColumnHeadings[column]), CellClass(column));
+    header += HeadingCell(PageText(words.column_headings[column]), CellClass(column));
   }
   write(header + "</tr></thead>\n<tbody>\n");
   for (const Placing& placing : standings) {
     const StandingsRow cells = RowOf(placing, cross_checked);
     std::string row = "<tr" + RowClass(*placing.log) + ">";
     for (const std::size_t column : columns) {
-      row += BodyCell(PageText(page_words::kColumnHeadings[column]),
-                      CellContent(placing, cells, column), CellClass(column));
+      row += BodyCell(PageText(words.column_headings[column]),
+                      CellContent(placing, cells, column, words), CellClass(column));
     }
     write(row + "</tr>\n");
   }
@@ -160,10 +159,10 @@ void WriteTable(const std::vector<Placing>& standings, bool cross_checked,
 }
 
 void WriteDetails(std::string_view summary, const std::vector<Placing>& standings,
-                  bool cross_checked, std::span<const std::size_t> columns,
+                  bool cross_checked, std::span<const std::size_t> columns, const PageWords& words,
                   const text::ByteSink& write) {
   write("<details>\n<summary>" + PageText(summary) + "</summary>\n");
-  WriteTable(standings, cross_checked, columns, "reflow", write);
+  WriteTable(standings, cross_checked, columns, "reflow", words, write);
   write("</details>\n");
 }
 
@@ -174,17 +173,17 @@ std::string ChartLabel(const std::string& callsign) {
 }
 
 // No width of its own: the style sheet fits it to the page, its view box keeping its shape.
-std::string Chart(const std::vector<Placing>& standings) {
+std::string Chart(const std::vector<Placing>& standings, const PageWords& words) {
   std::vector<const ContestLog*> highest;
   for (const Placing& placing : standings) {
     if (placing.rank && highest.size() < kChartBars) highest.push_back(placing.log);
   }
-  if (highest.empty()) return "<p>" + PageText(page_words::kNoLogScored) + "</p>\n";
+  if (highest.empty()) return "<p>" + PageText(words.no_log_scored) + "</p>\n";
   const std::int64_t top = highest.front()->scored->totals.total_score;
   const std::string height = text::IntToStr(std::int64_t(highest.size()) * kBarPitch + 8);
   std::string chart = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " +
                       text::IntToStr(kChartWidth) + " " + height + "\" role=\"img\" aria-label=\"" +
-                      PageText(page_words::kHighestScores) + "\">\n";
+                      PageText(words.highest_scores) + "\">\n";
   for (std::size_t i = 0; i < highest.size(); ++i) {
     const std::int64_t score = highest[i]->scored->totals.total_score;
     const auto width =
@@ -202,14 +201,14 @@ std::string Chart(const std::vector<Placing>& standings) {
   return chart + "</svg>\n";
 }
 
-std::string Summary(const std::vector<ContestLog>& logs) {
+std::string Summary(const std::vector<ContestLog>& logs, const PageWords& words) {
   const auto scored = std::count_if(logs.begin(), logs.end(),
                                     [](const ContestLog& log) { return log.scored.has_value(); });
   return "<p>" +
-         PageText(page_words::LogCounts(std::int64_t(logs.size()), scored,
-                                        std::int64_t(logs.size()) - scored)) +
-         "</p>\n<p class=\"legend\"><span>" + PageText(page_words::kLegendOnGround) + "</span>" +
-         PageText(page_words::kLegendRest) + "</p>\n";
+         PageText(words.log_counts(std::int64_t(logs.size()), scored,
+                                   std::int64_t(logs.size()) - scored)) +
+         "</p>\n<p class=\"legend\"><span>" + PageText(words.legend_on_ground) + "</span>" +
+         PageText(words.legend_rest) + "</p>\n";
 }
 
 // The logs of each category that has a name, the categories in byte order.
@@ -225,23 +224,24 @@ std::map<std::string, std::vector<const ContestLog*>> Categories(
 }  // namespace
 
 void WriteStandingsPage(const std::vector<ContestLog>& logs, bool cross_checked,
-                        std::span<const MissingLog> missing_logs, const text::ByteSink& write) {
+                        std::span<const MissingLog> missing_logs, const PageWords& words,
+                        const text::ByteSink& write) {
   const std::vector<Placing> standings = Standings(logs);
-  write(PageStart(page_words::kStandingsTitle));
-  write("<h1>" + PageText(page_words::kStandingsTitle) + "</h1>\n");
-  write(Summary(logs));
-  write("<h2>" + PageText(page_words::kHighestScores) + "</h2>\n" + Chart(standings));
-  write("<h2>" + PageText(page_words::kAllLogs) + "</h2>\n");
-  WriteTable(standings, cross_checked, kLeadingColumns, "standings", write);
-  WriteDetails(page_words::kScoringDetails, standings, cross_checked, kScoringColumns, write);
+  write(PageStart(words.language, words.standings_title));
+  write("<h1>" + PageText(words.standings_title) + "</h1>\n");
+  write(Summary(logs, words));
+  write("<h2>" + PageText(words.highest_scores) + "</h2>\n" + Chart(standings, words));
+  write("<h2>" + PageText(words.all_logs) + "</h2>\n");
+  WriteTable(standings, cross_checked, kLeadingColumns, "standings", words, write);
+  WriteDetails(words.scoring_details, standings, cross_checked, kScoringColumns, words, write);
   if (cross_checked) {
-    WriteDetails(page_words::kCheckDetails, standings, cross_checked, kCheckColumns, write);
+    WriteDetails(words.check_details, standings, cross_checked, kCheckColumns, words, write);
   }
   for (const auto& [category, category_logs] : Categories(logs)) {
-    write("<h2>" + PageText(page_words::CategoryHeading(text::Cp1251ToUtf8(category))) + "</h2>\n");
-    WriteTable(Standings(category_logs), cross_checked, kLeadingColumns, "standings", write);
+    write("<h2>" + PageText(words.category_heading(text::Cp1251ToUtf8(category))) + "</h2>\n");
+    WriteTable(Standings(category_logs), cross_checked, kLeadingColumns, "standings", words, write);
   }
-  if (cross_checked) write(MissingLogsSection(missing_logs));
+  if (cross_checked) write(MissingLogsSection(missing_logs, words));
   write(kPageEnd);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contest/contest_log.h"
+#include "contest/page_words.h"
 #include "text/text_file.h"
 
 namespace contest {
@@ -18,8 +19,10 @@ namespace contest {
 // alone; every text from a log is escaped. After a cross-check each callsign that took part
 // links to its check page, relative to the page, so the folder reads the same wherever it is
 // published; and a section on the calls the logs worked that sent no log, `missing_logs`, the
-// first of them and a link to missing-logs.csv. The page goes to `write` piece by piece.
+// first of them and a link to missing-logs.csv. The page is in the language of `words`, and goes
+// to `write` piece by piece.
 void WriteStandingsPage(const std::vector<ContestLog>& logs, bool cross_checked,
-                        std::span<const MissingLog> missing_logs, const text::ByteSink& write);
+                        std::span<const MissingLog> missing_logs, const PageWords& words,
+                        const text::ByteSink& write);
 
 }  // namespace contest

@@ -60,6 +60,7 @@ enum class Id {
   // What the tools say besides their results.
   kColumnSuggested,
   kQsoLinesKept,
+  kFailedAtLine,
   kContestDone,
   kProgressCount,
   kProgressRate,
@@ -149,6 +150,7 @@ inline constexpr Texts kCatalogue[] = {
     {Id::kColumnSuggested, "column {0}", "столбец {0}"},
     {Id::kQsoLinesKept, "kept {0} QSO lines of a Cabrillo log",
      "из журнала Cabrillo оставлено строк QSO: {0}"},
+    {Id::kFailedAtLine, "line {0}: {1}", "строка {0}: {1}"},
     {Id::kContestDone, "logs scored: {0}, failed: {1}, seconds: {2}",
      "журналов подсчитано: {0}, с ошибкой: {1}, секунд: {2}"},
     {Id::kProgressCount, "{0}/{1} logs", "{0}/{1} журналов"},
@@ -243,8 +245,9 @@ inline constexpr Texts kCatalogue[] = {
      "  --jobs N          logs scored at once (1 to 256; default: the number of cores)\n"
      "  --encoding NAME   the encoding of every log: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"
      "                    UTF-16LE or UTF-16BE (default: told by each log's bytes)\n"
-     "  --language ru|en  the language of the messages (default: the user's language); the\n"
-     "                    files written are the same in both\n"
+     "  --language ru|en  the language of the messages, the standings page and the check\n"
+     "                    reports (default: the user's language); the files for programs\n"
+     "                    are the same in both\n"
      "  --out DIR         created when missing; it must be empty or hold an earlier run, which\n"
      "                    is replaced\n"
      "Each log's four result files go into DIR/CALLSIGN/, the callsign made safe as a file\n"
@@ -293,8 +296,9 @@ inline constexpr Texts kCatalogue[] = {
      "  --encoding NAME   кодировка всех журналов: CP1251, CP866, KOI8-R, ISO-8859-5, UTF-8,\n"
      "                    UTF-16LE или UTF-16BE (по умолчанию определяется по байтам\n"
      "                    каждого журнала)\n"
-     "  --language ru|en  язык сообщений (по умолчанию — язык пользователя); записанные\n"
-     "                    файлы от него не зависят\n"
+     "  --language ru|en  язык сообщений, итоговой страницы и отчётов о проверке\n"
+     "                    (по умолчанию — язык пользователя); файлы для программ от него\n"
+     "                    не зависят\n"
      "  --out DIR         создаётся, если её нет; она должна быть пуста или содержать\n"
      "                    результаты прошлого запуска, которые тогда заменяются\n"
      "Четыре файла результатов каждого журнала записываются в DIR/CALLSIGN/, где позывной\n"

@@ -31,6 +31,7 @@ inline ContestLog FailedLog(std::string log_file, std::string error) {
   log.callsign = "R1";
   log.folder = "R1";
   log.claimed_score = "5";
+  log.error_shown = error;
   log.error = std::move(error);
   return log;
 }

@@ -120,6 +120,47 @@ TEST_F(LanguageProgramTest, TheToolsSayWhatTheyDidInRussian) {
       << contest.out;
 }
 
+// The standings page and each check report, text and page, speak the run's language, the
+// pages' lang attribute saying which; a failed log's status among them.
+TEST_F(LanguageProgramTest, ThePagesAndCheckReportsAreInTheRunsLanguage) {
+  const struct {
+    const char* lang;
+    const char* standings_heading;
+    const char* failed_status;
+    const char* check_title;
+    const char* lines_by_band;
+  } in[2] = {
+      {"en", "<h1>Contest standings</h1>", ">No column of the received exchange can be suggested.<",
+       "Cross-check of UA1AAA",
+       "\nQSO lines by band:\n  band       before the check  after the check\n"},
+      {"ru", "<h1>Итоги теста</h1>",
+       ">Не удаётся определить столбец принятого контрольного номера.<",
+       "Перекрёстная проверка UA1AAA",
+       "\nСтроки QSO по диапазонам:\n  диапазон      до проверки  после проверки\n"},
+  };
+  for (const LanguageChoice& choice : kChoices) {
+    SCOPED_TRACE(choice.name);
+    const auto& words = in[choice.russian];
+    const fs::path out = scratch_ / choice.name;
+    RunIn(kTestdata, choice, QSOTALLY_CONTEST,
+          {"--column", "auto", "--zone-column", "8", "--cross-check", "--out", out.string(),
+           "crosscheck"});
+    const std::string lang =
+        "lang=\"" + std::string(words.lang) + "\" xml:lang=\"" + words.lang + "\"";
+    const std::string standings = test_support::ReadBytes(out / "standings.html");
+    EXPECT_NE(standings.find(lang), std::string::npos);
+    EXPECT_NE(standings.find(words.standings_heading), std::string::npos);
+    EXPECT_NE(standings.find(words.failed_status), std::string::npos);
+    const std::string check_text = test_support::ReadBytes(out / "UA1AAA" / "UA1AAA_check.txt");
+    EXPECT_TRUE(check_text.starts_with(std::string(words.check_title) + "\n\n")) << check_text;
+    EXPECT_NE(check_text.find(words.lines_by_band), std::string::npos) << check_text;
+    const std::string check_page = test_support::ReadBytes(out / "UA1AAA" / "UA1AAA_check.html");
+    EXPECT_NE(check_page.find(lang), std::string::npos);
+    EXPECT_NE(check_page.find("<h1>" + std::string(words.check_title) + "</h1>"),
+              std::string::npos);
+  }
+}
+
 // The CSV files and the result files below a folder, by relative path, with their bytes.
 std::map<std::string, std::string> FilesForProgramsBelow(const fs::path& folder) {
   std::map<std::string, std::string> files;

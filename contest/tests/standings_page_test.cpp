@@ -31,9 +31,10 @@ std::string WithoutNamespaces(std::string page) {
 class StandingsPageTest : public ::testing::Test {
  protected:
   void Write(const std::vector<ContestLog>& logs, bool cross_checked = false,
-             const std::vector<MissingLog>& missing_logs = {}) {
+             const std::vector<MissingLog>& missing_logs = {},
+             const PageWords& words = kEnglishPageWords) {
     std::string page;
-    WriteStandingsPage(logs, cross_checked, missing_logs,
+    WriteStandingsPage(logs, cross_checked, missing_logs, words,
                        [&](std::string_view piece) { page += piece; });
     test_support::WriteBytes(scratch_ / "standings.html", page);
     const test_support::ProgramResult parsed =
@@ -117,7 +118,7 @@ TEST_F(StandingsPageTest, ShowsCallsignsInUpperCaseAndLogFilesByTheirNames) {
   lower.log_file = "/home/committee/logs 2026/es4xvx.LOG";
   ContestLog failed = FailedLog("/srv/contest/ut7ff.log", "");
   failed.callsign = "ut7ff";
-  failed.error = "Cannot open file /srv/contest/ut7ff.log: /srv/contest/ut7ff.log.";
+  failed.error_shown = "Cannot open file /srv/contest/ut7ff.log: /srv/contest/ut7ff.log.";
   ASSERT_NO_FATAL_FAILURE(Write({lower, failed}));
 
   EXPECT_EQ(XPath("string((//table)[1]/tbody/tr[1]/td[2])"), "ES4XVX/п");
@@ -182,6 +183,37 @@ TEST_F(StandingsPageTest, ShowsTheFirstTwentyCallsThatSentNoLogAndLinksTheirFile
   ASSERT_NO_FATAL_FAILURE(Write(logs, /*cross_checked=*/false, {}));
   EXPECT_EQ(XPath("count(//a[@href='missing-logs.csv'])"), "0");
   EXPECT_EQ(XPath("count(//h2[.='Stations that sent no log'])"), "0");
+}
+
+// The page's own words are in the language of the words it is given, and its lang attribute
+// says which; what comes from the logs stays as it is.
+TEST_F(StandingsPageTest, SpeaksTheLanguageOfItsWords) {
+  const struct {
+    const char* name;
+    const PageWords& words;
+    const char* lang;
+    const char* title;
+    const char* leading_headings;
+    const char* first_row;
+    const char* missing_logs_heading;
+  } cases[] = {
+      {"English", kEnglishPageWords, "en", "Contest standings", "RankCallsignScoreStatus",
+       "1UA1AAA336ok", "Stations that sent no log"},
+      {"Russian", kRussianPageWords, "ru", "Итоги теста", "МестоПозывнойРезультатСостояние",
+       "1UA1AAA336в порядке", "Станции, не приславшие журнал"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(
+        Write({ScoredLog("UA1AAA", 336)}, /*cross_checked=*/true, {{"RX3XX", 2, 3}}, c.words));
+    EXPECT_EQ(XPath("string(/html/@lang)"), c.lang);
+    EXPECT_EQ(XPath("string(/html/@xml:lang)"), c.lang);
+    EXPECT_EQ(XPath("string(/html/head/title)"), c.title);
+    EXPECT_EQ(XPath("string(//h1)"), c.title);
+    EXPECT_EQ(XPath("string((//table)[1]/thead)"), c.leading_headings);
+    EXPECT_EQ(XPath("string((//table)[1]/tbody/tr[1])"), c.first_row);
+    EXPECT_EQ(XPath("string((//h2)[last()])"), c.missing_logs_heading);
+  }
 }
 
 TEST_F(StandingsPageTest, ChartsTheTwentyHighestScoresScaledToThePage) {
