@@ -14,8 +14,8 @@ std::int64_t ClockOffsetOf(std::vector<std::int64_t>& differences, std::int64_t 
   const auto near_median =
       std::count_if(differences.begin(), differences.end(),
                     [&](std::int64_t d) { return std::abs(d - median) <= window_minutes; });
-  const bool most_agree = 2 * static_cast<std::size_t>(near_median) >= differences.size();
-  return most_agree && std::abs(median) > window_minutes ? median : 0;
+  const bool half_agree = 2 * static_cast<std::size_t>(near_median) >= differences.size();
+  return half_agree && std::abs(median) > window_minutes ? median : 0;
 }
 
 }  // namespace cross_check
