@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Times qsotally-contest --cross-check on a simulated contest of the largest world contests'
-# size (8,500 logs, about 5.5 million QSO lines, bench/make_checked_contest) against its I/O
-# floor in the same run: every log read once and every file the run writes written once, as
-# qsotally-contest saves them (bench/contest_io_floor on the run's own files). Gives its peak
-# memory against the logs' bytes, and on 2,000 logs of 1,000 lines the run with the check
-# against the run without it. A smaller contest: bench/cross_check_bench.sh BUILD_DIR STATIONS.
+# size (8,500 logs, about 5.5 million QSO lines, bench/make_checked_contest, one station in a
+# hundred with its clock an hour fast) against its I/O floor in the same run: every log read
+# once and every file the run writes written once, as qsotally-contest saves them
+# (bench/contest_io_floor on the run's own files). Gives its peak memory against the logs'
+# bytes, the same run with the committee's --clock-fit against it, and on 2,000 logs of 1,000
+# lines the run with the check against the run without it. A smaller contest:
+# bench/cross_check_bench.sh BUILD_DIR STATIONS.
 # Run by scripts/bench, or on a Release tree built by scripts/build.
 # Usage: bench/cross_check_bench.sh BUILD_DIR [STATIONS [LINES]]
 set -euo pipefail
@@ -18,9 +20,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source bench/timing.sh
 
-make_contest() {  # STATIONS LINES FOLDER
+make_contest() {  # STATIONS LINES FOLDER [HOUR_OFF_ONE_IN]
   mkdir -p "$3"
-  "$build_dir/bench/make_checked_contest" "$1" "$2" "$3"
+  "$build_dir/bench/make_checked_contest" "$@"
   cat "$3"/* >/dev/null  # in the page cache for every contestant alike
 }
 floor() {  # RESULTS OUT: prints "wall_s cpu_s -"
@@ -34,7 +36,7 @@ check() {  # OUT [OPTION...]: the run as a committee makes it
 }
 row() { printf '%-52s %8s %8s %10s\n' "$1" $2; }
 
-make_contest "$stations" "$lines" "$work/logs"
+make_contest "$stations" "$lines" "$work/logs" 100
 bytes=$(cat "$work/logs"/* | wc -c)
 qso_lines=$(cat "$work/logs"/* | grep -c '^QSO:')
 echo "contest: $stations logs, $qso_lines QSO lines, $((bytes / 1048576)) MiB; $(nproc) cores"
@@ -49,8 +51,22 @@ read -r wall _ peak <<<"$checked"
 echo "cross-check / I/O floor: $(ratio "$wall" "${floor_run%% *}")x (goal: at most 3x)"
 echo "peak memory / the logs' bytes: $(ratio "$((peak * 1024))" "$bytes")x (goal: at most 0.5x)"
 
+# The committee's adjudication on the same contest: each log's clock fitted before the pairs.
+adjudicated=$(check "$work/adjudicated" --cross-check --clock-fit)
+row "qsotally-contest --cross-check --clock-fit --jobs 2" "$adjudicated"
+read -r adjudicated_wall adjudicated_cpu _ <<<"$adjudicated"
+read -r _ cpu _ <<<"$checked"
+echo "with / without --clock-fit: $(ratio "$adjudicated_wall" "$wall")x by wall, \
+$(ratio "$adjudicated_cpu" "$cpu")x by CPU (goal: at most 1.1x)"
+# The stations whose clocks were an hour fast are those of SP9 (bench/make_checked_contest).
+for run in checked adjudicated; do
+  echo "the lines of the logs an hour fast, $run:"
+  awk -F, 'NR > 1 && $3 ~ /^SP9/ { count[$8]++ } END { for (s in count) printf "  %s: %d\n", s, count[s] }' \
+    "$work/$run/crosscheck.csv" | sort
+done
+
 echo
-rm -rf "$work/logs" "$work/checked" "$work/floor"
+rm -rf "$work/logs" "$work/checked" "$work/floor" "$work/adjudicated"
 make_contest 2000 1000 "$work/logs"
 echo "contest: 2000 logs of 1000 QSO lines on average"
 with_check=$(check "$work/with" --cross-check)

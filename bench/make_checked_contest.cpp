@@ -4,7 +4,8 @@
 // clock a minute or two off, and errors as the largest contests have them: of the contacts
 // one in fifty is missing from one of the two logs, one in two hundred has a call copied
 // wrong by one character, one in two hundred an exchange copied wrong, and one in a hundred
-// is with a station that sends no log.
+// is with a station that sends no log. With HOUR_OFF_ONE_IN, every so many stations one has
+// its clock an hour fast besides (the last of each so many), the contest otherwise the same.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -52,8 +53,8 @@ struct Station {
 void Log(Station& station, std::uint32_t frequency, bool cw, int minute, const std::string& worked,
          const std::string& received) {
   minute = (minute + station.clock_offset + 1440) % 1440;
-  station.qso_lines += "QSO: " + std::to_string(frequency) + (cw ? " CW" : " PH") +
-                       " 2026-12-12 " + TwoDigits(std::uint32_t(minute / 60)) +
+  station.qso_lines += "QSO: " + std::to_string(frequency) + (cw ? " CW" : " PH") + " 2026-12-12 " +
+                       TwoDigits(std::uint32_t(minute / 60)) +
                        TwoDigits(std::uint32_t(minute % 60)) + " " + station.callsign + " " +
                        (cw ? "599 " : "59 ") + station.exchange + " " + worked + " " +
                        (cw ? "599 " : "59 ") + received + "\r\n";
@@ -62,16 +63,19 @@ void Log(Station& station, std::uint32_t frequency, bool cw, int minute, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: make_checked_contest STATIONS LINES FOLDER\n", stderr);
+  if (argc != 4 && argc != 5) {
+    std::fputs("usage: make_checked_contest STATIONS LINES FOLDER [HOUR_OFF_ONE_IN]\n", stderr);
     return 2;
   }
   const auto count = static_cast<std::uint32_t>(std::atoi(argv[1]));
   const auto lines = static_cast<std::uint64_t>(std::atoi(argv[2]));
+  const auto hour_off_one_in = static_cast<std::uint32_t>(argc == 5 ? std::atoi(argv[4]) : 0);
   FixedRandom random(0x9E3779B97F4A7C15u);
   std::vector<Station> stations;
   for (std::uint32_t i = 0; i < count; ++i) {
-    stations.push_back({Callsign(i), OwnExchange(i), int(random.Below(5)) - 2, ""});
+    const bool hour_off = hour_off_one_in > 0 && i % hour_off_one_in == hour_off_one_in - 1;
+    stations.push_back(
+        {Callsign(i), OwnExchange(i), int(random.Below(5)) - 2 + (hour_off ? 60 : 0), ""});
   }
   const std::uint64_t contacts = count * lines / 2;
   for (std::uint64_t contact = 0; contact < contacts; ++contact) {
