@@ -2,7 +2,9 @@
 // pairs, then busted calls, then a status for every line.
 #include <algorithm>
 #include <compare>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -49,8 +51,6 @@ class CrossCheck::Pairing {
         window_(window_minutes),
         log_of_text_(check.texts_.Size(), kNone),
         busted_call_(check.lines_.size(), false) {
-    check_.partner_.assign(check_.lines_.size(), kNone);
-    check_.status_.assign(check_.lines_.size(), CheckStatus::kUnchecked);
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
       log_of_text_[check_.logs_[log].call] = log;
     }
@@ -73,16 +73,30 @@ class CrossCheck::Pairing {
   // log gives the difference to the nearest line of that log that worked it back on the same
   // band and mode, the earlier of two as near.
   std::vector<std::int64_t> FitClocks(const Contacts& contacts) const {
-    std::vector<std::int64_t> offsets(check_.logs_.size(), 0);
-    std::vector<std::int64_t> differences;  // of one log's lines at a time
+    // Both groups of a facing pair find their differences when the earlier log's turn comes,
+    // as the exact pairs walk them: reaching the later log's group is the walk's dearest step.
+    // A contact's difference is kept beside it meanwhile; none is as far as 1440 minutes.
+    std::vector<std::int16_t> difference_of(contacts.entries.size(), kNoDifference);
+    const auto differences_of = [&](std::span<const LineIndex> group) {
+      return std::span(difference_of)
+          .subspan(static_cast<std::size_t>(group.data() - contacts.entries.data()), group.size());
+    };
     FacingGroups facing(*this, contacts);
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
-      differences.clear();
       facing.ForEachGroupOf(
-          log, [](LogIndex) { return true; },
+          log, [&](LogIndex worked_log) { return worked_log > log; },
           [&](LogIndex, std::span<const LineIndex> group, std::span<const LineIndex> other) {
-            AddNearestDifferences(group, other, differences);
+            FindNearestDifferences(group, other, differences_of(group));
+            FindNearestDifferences(other, group, differences_of(other));
           });
+    }
+    std::vector<std::int64_t> offsets(check_.logs_.size(), 0);
+    std::vector<std::int64_t> differences;  // of one log's lines at a time
+    for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
+      differences.clear();
+      for (std::size_t at = contacts.first[log]; at < contacts.first[log + 1]; ++at) {
+        if (difference_of[at] != kNoDifference) differences.push_back(difference_of[at]);
+      }
       offsets[log] = ClockOffsetOf(differences, window_);
     }
     return offsets;
@@ -91,6 +105,10 @@ class CrossCheck::Pairing {
   // For every two logs A before B, A's lines that worked B against B's that worked A, both in
   // order of minute and line: each of A's takes the first of B's still free within the window.
   void PairExactly(const Contacts& contacts) {
+    // Every line starts unpaired; made only now, so that the clock fit's own lists never sit
+    // beside these.
+    check_.partner_.assign(check_.lines_.size(), kNone);
+    check_.status_.assign(check_.lines_.size(), CheckStatus::kUnchecked);
     FacingGroups facing(*this, contacts);
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
       // The later log's lines are paired when the earlier log's turn comes.
@@ -154,6 +172,10 @@ class CrossCheck::Pairing {
     free_end_before_.resize(free_contacts_.entries.size());
     std::iota(free_end_before_.begin(), free_end_before_.end(), 0);
   }
+
+  // A contact without a line of the other log near enough to give its difference.
+  static constexpr std::int16_t kNoDifference = std::numeric_limits<std::int16_t>::min();
+  static_assert(kFarthestClockDifference < std::numeric_limits<std::int16_t>::max());
 
   // The log a line worked and the line's band and mode.
   using GroupKey = std::pair<LogIndex, TextId>;
@@ -262,13 +284,14 @@ class CrossCheck::Pairing {
   }
 
   // For each of a group's lines, the difference to the nearest line of the group facing it,
-  // both as written and in order of minute: the facing line's minute less the line's.
-  void AddNearestDifferences(std::span<const LineIndex> lines, std::span<const LineIndex> facing,
-                             std::vector<std::int64_t>& differences) const {
+  // both as written and in order of minute: the facing line's minute less the line's, or
+  // kNoDifference when none is near enough.
+  void FindNearestDifferences(std::span<const LineIndex> lines, std::span<const LineIndex> facing,
+                              std::span<std::int16_t> differences) const {
     // Both sides run forward in time: the facing lines before `next` are earlier than the line.
     std::size_t next = 0;
-    for (const LineIndex line : lines) {
-      const std::int64_t minute = Line(line).minute;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      const std::int64_t minute = Line(lines[at]).minute;
       while (next < facing.size() && Line(facing[next]).minute < minute) ++next;
       std::optional<std::int64_t> nearest;
       if (next > 0) nearest = Line(facing[next - 1]).minute - minute;
@@ -277,7 +300,7 @@ class CrossCheck::Pairing {
         if (!nearest || later < -*nearest) nearest = later;  // the earlier when as near
       }
       if (nearest && std::abs(*nearest) <= kFarthestClockDifference) {
-        differences.push_back(*nearest);
+        differences[at] = static_cast<std::int16_t>(*nearest);
       }
     }
   }
