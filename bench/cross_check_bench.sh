@@ -4,9 +4,9 @@
 # hundred with its clock an hour fast) against its I/O floor in the same run: every log read
 # once and every file the run writes written once, as qsotally-contest saves them
 # (bench/contest_io_floor on the run's own files). Gives its peak memory against the logs'
-# bytes, the same run with the committee's --clock-fit against it, and on 2,000 logs of 1,000
-# lines the run with the check against the run without it. A smaller contest:
-# bench/cross_check_bench.sh BUILD_DIR STATIONS.
+# bytes, the same run with the committee's --clock-fit and 1,000 rulings against it, and on
+# 2,000 logs of 1,000 lines the run with the check against the run without it. A smaller
+# contest: bench/cross_check_bench.sh BUILD_DIR STATIONS.
 # Run by scripts/bench, or on a Release tree built by scripts/build.
 # Usage: bench/cross_check_bench.sh BUILD_DIR [STATIONS [LINES]]
 set -euo pipefail
@@ -51,12 +51,19 @@ read -r wall _ peak <<<"$checked"
 echo "cross-check / I/O floor: $(ratio "$wall" "${floor_run%% *}")x (goal: at most 3x)"
 echo "peak memory / the logs' bytes: $(ratio "$((peak * 1024))" "$bytes")x (goal: at most 0.5x)"
 
-# The committee's adjudication on the same contest: each log's clock fitted before the pairs.
-adjudicated=$(check "$work/adjudicated" --cross-check --clock-fit)
-row "qsotally-contest --cross-check --clock-fit --jobs 2" "$adjudicated"
+# The committee's adjudication on the same contest: each log's clock fitted before the pairs,
+# and 1,000 rulings on lines spread over the contest, accepts and removals in turn.
+rulings_file() {  # CROSSCHECK_CSV: prints the rulings file
+  echo "callsign,line,ruling,reason"
+  awk -F, -v every="$(($(wc -l <"$1") / 1000))" 'NR > 1 && NR % every == 0 && n < 1000 {
+    printf "%s,%s,%s,appeal %d\n", $3, $2, (n % 2 ? "accept" : "remove"), n; n++ }' "$1"
+}
+rulings_file "$work/checked/crosscheck.csv" >"$work/rulings.csv"
+adjudicated=$(check "$work/adjudicated" --cross-check --clock-fit --rulings "$work/rulings.csv")
+row "the same with --clock-fit --rulings (1,000 rows)" "$adjudicated"
 read -r adjudicated_wall adjudicated_cpu _ <<<"$adjudicated"
 read -r _ cpu _ <<<"$checked"
-echo "with / without --clock-fit: $(ratio "$adjudicated_wall" "$wall")x by wall, \
+echo "with / without the adjudication: $(ratio "$adjudicated_wall" "$wall")x by wall, \
 $(ratio "$adjudicated_cpu" "$cpu")x by CPU (goal: at most 1.1x)"
 # The stations whose clocks were an hour fast are those of SP9 (bench/make_checked_contest).
 for run in checked adjudicated; do
