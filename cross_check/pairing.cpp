@@ -246,7 +246,12 @@ class CrossCheck::Pairing {
     return check_.IsCheckable(line) ? log_of_text_[Line(line).worked] : kNone;
   }
 
-  GroupKey GroupKeyOf(LineIndex line) const { return {WorkedLog(line), Line(line).channel}; }
+  // Of a contact, which is always a checkable line that worked another log: the line is read
+  // once, and the walks' dearest reads are these.
+  GroupKey GroupKeyOf(LineIndex contact) const {
+    const CheckedLine& line = Line(contact);
+    return {log_of_text_[line.worked], line.channel};
+  }
 
   // The line's minute on its log's fitted clock.
   std::int64_t Minute(LineIndex line, LogIndex log) const {
