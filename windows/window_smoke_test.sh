@@ -6,8 +6,10 @@
 # program does, into drive_c in the Wine user's profile; logprep.exe Begins on a Cabrillo log
 # and Saves it under the name it offers, and the file must hold what logprep-batch makes of that
 # log on Linux (testdata/cabrillo). Both programs first answer --help and --version as their
-# Linux builds do, but for where the result files go. With PICTURE_FOLDER, a picture of each
-# window once it has done its work goes there.
+# Linux builds do, but for where the result files go. Last, qsotally.exe on a Russian Windows
+# opens its file dialog, which must be titled in Russian from Qt's translation. With
+# PICTURE_FOLDER, a picture of each window once it has done its work, and of that dialog, goes
+# there.
 set -euo pipefail
 windows_build=$(realpath "$1")
 pictures=${2:+$(realpath "$2")}
@@ -56,10 +58,15 @@ xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$scratch/display")
-# Wine resolves the dialogs' font, MS Shell Dlg, to a font without Cyrillic, and the design's MS
-# Sans Serif to its own bitmap font, in which Qt's fields draw no text: both are given a
-# TrueType font.
-for font in 'MS Shell Dlg' 'MS Shell Dlg 2' 'MS Sans Serif'; do
+# Wine resolves the dialogs' font, MS Shell Dlg, to a font without Cyrillic: it is given a
+# TrueType font that has it. The windows' own font, Microsoft Sans Serif, comes with Windows
+# but not with Wine: where the prefix lacks it, the same TrueType font answers to its name.
+fonts=('MS Shell Dlg' 'MS Shell Dlg 2')
+if ! "$wine" reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+  /v 'Microsoft Sans Serif (TrueType)' >/dev/null 2>&1; then
+  fonts+=('Microsoft Sans Serif')
+fi
+for font in "${fonts[@]}"; do
   "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d 'DejaVu Sans' /f \
     >/dev/null
 done
@@ -165,11 +172,12 @@ picture() {
 # one's windows had.
 main_windows() { xdotool search --onlyvisible --name '^Редактор' 2>/dev/null || true; }
 
-# start PROGRAM: starts the window program and gives its window's id.
+# start PROGRAM [LOCALE]: starts the window program, on a Windows whose user's language is
+# LOCALE's (by default the test's), and gives its window's id.
 start() {
   local id="" started=$SECONDS
   # Its streams not to the caller's: $(start ...) would wait for the program to end.
-  "$wine" "$windows_build/$1/$1.exe" >"$scratch/$1.log" 2>&1 &
+  LC_ALL=${2:-$LC_ALL} "$wine" "$windows_build/$1/$1.exe" >"$scratch/$1.log" 2>&1 &
   for _ in $(seq 600); do
     id=$(main_windows | head -n 1)
     [ -n "$id" ] && break
@@ -232,3 +240,22 @@ cmp "$scratch/formatter/RA3ABC_qso.txt" "$root/testdata/cabrillo/RA3ABC_qso.txt"
   fail "logprep.exe saved other bytes than logprep-batch makes of the log"
 echo "window_smoke_test: logprep.exe formatted and saved the Cabrillo log as on Linux"
 picture "$window" logprep-windows.png
+stop
+
+# --- On a Russian Windows, Qt's own texts are in Russian -----------------------------------
+# The open dialog's title is Qt's, and the program carries Qt's Russian translation. Wine takes
+# the user's language from the locale's name and names files in its character set, so the
+# locale is compiled for the test (Debian's locales): the dialog lists Cyrillic names rightly.
+export LOCPATH=$scratch/locales
+mkdir "$LOCPATH"
+localedef --inputfile=ru_RU --charmap=UTF-8 "$LOCPATH/ru_RU.UTF-8" ||
+  fail "cannot compile the locale ru_RU.UTF-8"
+mkdir "$scratch/отчёты"
+cp "$worked_example/report.txt" "$root/testdata/cabrillo/RA3ABC.cbr" "$scratch/отчёты/"
+cd "$scratch/отчёты" # where the dialog opens
+window=$(start qsotally ru_RU.UTF-8)
+dialog=$(after_click "$window" 120 484) # "Открыть отформ.отчёт"
+title=$(xdotool getwindowname "$dialog")
+[ "$title" = "Открыть" ] || fail "qsotally.exe's open dialog on a Russian Windows is titled $title"
+echo "window_smoke_test: qsotally.exe's open dialog is in Russian on a Russian Windows"
+picture "$dialog" qsotally-open-windows-ru.png
