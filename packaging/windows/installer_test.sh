@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # packaging/windows/installer_test.sh SETUP_EXE: on a Russian, an English and a German Windows
-# in turn (a throwaway 64-bit Wine prefix whose user's language a locale sets), installs
-# SETUP_EXE silently for the current user, checks the uninstall key, the folder it names, the
-# two Start-menu shortcuts with their names in that Windows' language (English for any but
-# Russian) and their targets, the version, and that the installed qsotally-batch scores the
-# worked example to the expected bytes; then uninstalls silently on an English Windows, as
-# "Apps and features" would, with the key's QuietUninstallString, and checks that no installed
-# file, shortcut, folder or the key remains. Needs no display.
+# in turn (a throwaway 64-bit Wine prefix whose user's language a locale sets), shows SETUP_EXE's
+# first page on a virtual display (Xvfb) and checks that its title is in that Windows' language
+# (English for any but Russian); installs it silently for the current user, checks the uninstall
+# key, the folder it names, the two Start-menu shortcuts with their names in that language and
+# their targets, the version, and that the installed qsotally-batch scores the worked example
+# to the expected bytes; then uninstalls silently on an English Windows, as "Apps and features"
+# would, with the key's QuietUninstallString, and checks that no installed file, shortcut,
+# folder or the key remains.
 set -euo pipefail
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
   echo "usage: $0 SETUP_EXE" >&2
@@ -16,13 +17,6 @@ setup=$(realpath "$1")
 fixtures=$(cd "$(dirname "$0")/../tests/worked_example" && pwd)
 wine=/usr/lib/wine/wine64
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\velimor-contest-scoring'
-# LOCALE|MENU_FOLDER|CALCULATOR|FORMATTER: the locale of a Windows' user's language, and the
-# Start-menu folder and shortcuts an install there makes.
-languages=(
-  "ru_RU.UTF-8|Велимор|Подсчёт очков теста «Велимор»|Форматирование отчёта теста «Велимор»"
-  "C.UTF-8|Velimor|Velimor Score Calculator|Velimor Report Formatter"
-  "de_DE.UTF-8|Velimor|Velimor Score Calculator|Velimor Report Formatter"
-)
 programs=(qsotally.exe logprep.exe qsotally-batch.exe logprep-batch.exe qsotally-contest.exe)
 
 scratch=$(mktemp -d)
@@ -32,8 +26,14 @@ export WINEPREFIX=$scratch/prefix
 # Windows unless a step says otherwise.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
-# The prefix's own server: whatever still runs in it goes with it.
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+xvfb_pid=""
+# The prefix's own server and the display: whatever still runs in them goes with them.
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid"
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 
 fail() {
   echo "installer_test: FAIL $*" >&2
@@ -56,13 +56,42 @@ for locale in ru_RU de_DE; do
     fail "cannot compile the locale $locale.UTF-8"
 done
 
-# install_use_and_remove LOCALE MENU_FOLDER CALCULATOR FORMATTER: installs on a Windows whose
-# user's language is LOCALE's, checks what the install made there, the Start-menu folder and
-# shortcuts named as given, and that the installed tool scores; then removes it on an English
-# Windows and checks that nothing of it is left.
+# The virtual display on which the setup program shows its pages; the rest needs none.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+display=:$(cat "$scratch/display")
+
+# setup_title LOCALE: the title of the setup program's first page on a Windows whose user's
+# language is LOCALE's, which is then closed unused.
+setup_title() {
+  DISPLAY=$display LC_ALL=$1 "$wine" "$setup" >/dev/null 2>&1 &
+  local window="" title=""
+  for _ in $(seq 300); do
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '.' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] && title=$(DISPLAY=$display xdotool getwindowname "$window")
+  wineserver -k
+  wineserver -w
+  echo "$title"
+}
+
+# install_use_and_remove LOCALE TITLE MENU_FOLDER CALCULATOR FORMATTER: on a Windows whose
+# user's language is LOCALE's, checks that the setup program's pages bear TITLE; installs there,
+# checks what the install made, the Start-menu folder and shortcuts named as given, and that
+# the installed tool scores; then removes it on an English Windows and checks that nothing of it
+# is left.
 install_use_and_remove() {
-  local locale=$1 menu_folder=$2 calculator=$3 formatter=$4
+  local locale=$1 title=$2 menu_folder=$3 calculator=$4 formatter=$5
   echo "on a Windows in $locale:"
+  local shown
+  shown=$(setup_title "$locale")
+  [ "$shown" = "$title" ] || fail "the setup program's pages are titled [$shown], not [$title]"
+  ok "the setup program's pages are titled $title"
   LC_ALL=$locale "$wine" "$setup" /S /CurrentUser || fail "the silent install ended with status $?"
   ok "installed silently: $(basename "$setup") /S /CurrentUser"
 
@@ -149,7 +178,10 @@ install_use_and_remove() {
   ok "no installed file, folder, shortcut or key is left"
 }
 
-for language in "${languages[@]}"; do
-  IFS='|' read -r locale menu_folder calculator formatter <<<"$language"
-  install_use_and_remove "$locale" "$menu_folder" "$calculator" "$formatter"
-done
+# Russian on a Russian Windows, English on any other.
+install_use_and_remove ru_RU.UTF-8 "Установка Velimor contest scoring" \
+  "Велимор" "Подсчёт очков теста «Велимор»" "Форматирование отчёта теста «Велимор»"
+install_use_and_remove C.UTF-8 "Velimor contest scoring Setup" \
+  "Velimor" "Velimor Score Calculator" "Velimor Report Formatter"
+install_use_and_remove de_DE.UTF-8 "Velimor contest scoring Setup" \
+  "Velimor" "Velimor Score Calculator" "Velimor Report Formatter"
