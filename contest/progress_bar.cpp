@@ -33,7 +33,7 @@ std::string ProgressLine(std::size_t done, std::size_t total, double seconds,
 }
 
 ProgressBar::ProgressBar(std::FILE* terminal, std::size_t total, messages::Language language)
-    : terminal_(platform::IsTerminal(terminal) ? terminal : nullptr),
+    : terminal_(terminal != nullptr && platform::IsTerminal(terminal) ? terminal : nullptr),
       total_(total),
       language_(language) {}
 

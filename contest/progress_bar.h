@@ -16,7 +16,7 @@ std::string ProgressLine(std::size_t done, std::size_t total, double seconds,
                          messages::Language language);
 
 // Keeps the progress line up to date on a terminal, rewriting it in place; on anything else
-// (a file, a pipe) it writes nothing, so that logs of the run stay clean.
+// (a file, a pipe, or no stream at all) it writes nothing, so that logs of the run stay clean.
 class ProgressBar {
  public:
   ProgressBar(std::FILE* terminal, std::size_t total, messages::Language language);
