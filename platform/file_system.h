@@ -39,6 +39,12 @@ enum class SaveTarget {
   kRefused,
 };
 
+// Who may read a new file.
+enum class Readers {
+  kAsUsual,    // whom the system lets read a new file (on POSIX, 0666 less the umask)
+  kOwnerOnly,  // its owner alone (on POSIX, 0600): for a secret
+};
+
 // The file operations the core needs, behind one seam: each platform implements them once,
 // and tests stand in one that records or fails.
 class FileSystem {
@@ -61,6 +67,11 @@ class FileSystem {
   // and archive attributes, and the defaults otherwise; nothing when it cannot be made.
   virtual std::unique_ptr<NewFile> CreateTemporary(const std::filesystem::path& folder,
                                                    const std::filesystem::path& replacing) = 0;
+  // A new, empty file under exactly this name; nothing when anything already has the name
+  // (even a dangling link) or the file cannot be made. For what must never be overwritten.
+  // (On Windows the file takes its folder's access rights whatever `readers` says.)
+  virtual std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& file,
+                                             Readers readers) = 0;
   // Puts `from` in the place of `to` in one step: a reader sees the old file or the new one.
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // Makes the renames done in `folder` survive a crash.

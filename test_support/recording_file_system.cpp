@@ -60,6 +60,13 @@ std::unique_ptr<platform::NewFile> RecordingFileSystem::CreateTemporary(
   return file ? std::make_unique<RecordedFile>(std::move(file), *this) : nullptr;
 }
 
+std::unique_ptr<platform::NewFile> RecordingFileSystem::CreateNew(const std::filesystem::path& file,
+                                                                  platform::Readers readers) {
+  if (!Proceed("create new")) return nullptr;
+  std::unique_ptr<platform::NewFile> created = native_.CreateNew(file, readers);
+  return created ? std::make_unique<RecordedFile>(std::move(created), *this) : nullptr;
+}
+
 bool RecordingFileSystem::Rename(const std::filesystem::path& from,
                                  const std::filesystem::path& to) {
   return Proceed("rename") && native_.Rename(from, to);

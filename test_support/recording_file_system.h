@@ -17,8 +17,8 @@ namespace test_support {
 // be told to fail one kind of call the way a refusing file system or a full disk would.
 class RecordingFileSystem : public platform::FileSystem {
  public:
-  // The calls, by these names: "open", "list", "resolve", "examine", "create", "write",
-  // "flush", "close", "rename", "sync folder", "sync file system", "remove", "plain file",
+  // The calls, by these names: "open", "list", "resolve", "examine", "create", "create new",
+  // "write", "flush", "close", "rename", "sync folder", "sync file system", "remove", "plain file",
   // "process ended", "home".
   std::vector<std::string> calls;
   // The name of the call that fails, every time it is made.
@@ -33,6 +33,8 @@ class RecordingFileSystem : public platform::FileSystem {
   platform::SaveTarget Examine(const std::filesystem::path& file) override;
   std::unique_ptr<platform::NewFile> CreateTemporary(
       const std::filesystem::path& folder, const std::filesystem::path& replacing) override;
+  std::unique_ptr<platform::NewFile> CreateNew(const std::filesystem::path& file,
+                                               platform::Readers readers) override;
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool SyncFolder(const std::filesystem::path& folder) override;
   bool SyncFileSystemOf(const std::filesystem::path& folder) override;

@@ -184,6 +184,14 @@ class PosixFileSystem : public FileSystem {
     return file;
   }
 
+  std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& file, Readers readers) override {
+    // O_EXCL refuses any name that exists, a symbolic link too, wherever it leads.
+    const mode_t mode = readers == Readers::kOwnerOnly ? 0600 : 0666;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return nullptr;
+    return std::make_unique<DescriptorFile>(fd, file);
+  }
+
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return ::rename(from.c_str(), to.c_str()) == 0;
   }

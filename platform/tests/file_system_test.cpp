@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -56,6 +57,25 @@ TEST(FileSystem, ReadsASmallFileWholeOrNothing) {
   EXPECT_EQ(ReadWholeFile(NativeFileSystem(), scratch / "standings.csv"), bytes);
   EXPECT_EQ(ReadWholeFile(NativeFileSystem(), scratch / "missing.csv"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(NativeFileSystem(), scratch.path()), std::nullopt);
+}
+
+TEST(FileSystem, CreatesANewFileButNeverOneThatExists) {
+  const test_support::ScratchFolder scratch;
+  test_support::WriteBytes(scratch / "taken.log", "kept");
+  fs::create_directory(scratch / "folder");
+
+  std::unique_ptr<NewFile> created =
+      NativeFileSystem().CreateNew(scratch / "new.log", Readers::kAsUsual);
+  ASSERT_NE(created, nullptr);
+  EXPECT_TRUE(created->Write("bytes") && created->Flush() && created->Close());
+  EXPECT_EQ(test_support::ReadBytes(scratch / "new.log"), "bytes");
+
+  for (const char* name : {"taken.log", "new.log", "folder", "missing/new.log"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(NativeFileSystem().CreateNew(scratch / name, Readers::kAsUsual), nullptr);
+  }
+  EXPECT_EQ(test_support::ReadBytes(scratch / "taken.log"), "kept");
+  EXPECT_EQ(test_support::ReadBytes(scratch / "new.log"), "bytes");
 }
 
 }  // namespace

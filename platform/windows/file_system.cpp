@@ -194,6 +194,13 @@ class WindowsFileSystem : public FileSystem {
     return nullptr;
   }
 
+  std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& file, Readers) override {
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return std::make_unique<HandleFile>(handle, file);
+  }
+
   // Write-through: the move returns only once it is on the disk.
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return ::MoveFileExW(from.c_str(), to.c_str(),

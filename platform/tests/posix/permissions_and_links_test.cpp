@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "test_support/files.h"
 #include "text/line_document.h"
 
@@ -49,6 +51,23 @@ TEST(Save, SavesThroughASymbolicLinkAndKeepsTheLink) {
   EXPECT_EQ(test_support::NamesIn(folder / "real"),
             (std::vector<std::string>{"absolute-link", "target.txt"}))
       << "no temporary file is left";
+}
+
+TEST(CreateNew, GivesASecretToItsOwnerAlone) {
+  test_support::ScratchFolder folder;
+  std::unique_ptr<NewFile> secret =
+      NativeFileSystem().CreateNew(folder / "secret", Readers::kOwnerOnly);
+  ASSERT_NE(secret, nullptr);
+  EXPECT_TRUE(secret->Close());
+  EXPECT_EQ(fs::status(folder / "secret").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(CreateNew, RefusesANameALinkHoldsEvenWhenTheLinkLeadsNowhere) {
+  test_support::ScratchFolder folder;
+  fs::create_symlink("elsewhere", folder / "dangling");
+  EXPECT_EQ(NativeFileSystem().CreateNew(folder / "dangling", Readers::kAsUsual), nullptr);
+  EXPECT_FALSE(fs::exists(folder / "elsewhere"));
 }
 
 }  // namespace
