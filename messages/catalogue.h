@@ -25,6 +25,8 @@ enum class Id {
   kCannotReadFolder,
   kCannotCreateFolder,
   kCannotRemove,
+  // The log robot's data folder.
+  kDatabaseFailed,
   // Wrong command lines (program_shell::UsageError).
   kUnknownOption,
   kGivenTwice,
@@ -94,6 +96,7 @@ inline constexpr Texts kCatalogue[] = {
     {Id::kCannotCreateFolder, "cannot create the folder {0}: {1}",
      "не удаётся создать папку {0}: {1}"},
     {Id::kCannotRemove, "cannot remove {0}: {1}", "не удаётся удалить {0}: {1}"},
+    {Id::kDatabaseFailed, "the database {0} failed: {1}", "сбой базы данных {0}: {1}"},
 
     {Id::kUnknownOption, "unknown option {0}", "неизвестный параметр {0}"},
     {Id::kGivenTwice, "{0} given twice", "{0} задан дважды"},

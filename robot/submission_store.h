@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,17 +30,27 @@ struct Submission {
   SubmissionFacts facts;
 };
 
+// Where the time of a submission comes from: the system clock, or a test's.
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+
 // The robot's data folder: every accepted submission byte for byte in submissions/, never
 // overwritten, a row for each in robot.sqlite, and the latest of each callsign (without case)
 // in logs/, where the contest tool reads them. Safe to use from the server's threads at once.
+//
+// A file in submissions/ without a row is an upload a kill or a failure cut short: it was
+// never accepted, and its number is never given again.
 class SubmissionStore {
  public:
-  // Opens the folder, creating what is missing. Throws text::Error when it cannot.
-  explicit SubmissionStore(const std::filesystem::path& data_folder);
+  // Opens the folder, creating what is missing, and brings logs/ in line with the rows, which
+  // a kill after a commit may have left behind. Throws text::Error when it cannot.
+  explicit SubmissionStore(const std::filesystem::path& data_folder,
+                           Clock clock = std::chrono::system_clock::now);
   ~SubmissionStore();
 
   // Keeps an upload: when this returns, its file is on the disk, its row committed and the
-  // callsign's file in logs/ replaced, so a receipt may be sent. Throws text::Error.
+  // callsign's file in logs/ replaced, so a receipt may be sent. Throws text::Error; when the
+  // row was committed but logs/ could not be replaced, the submission is kept all the same
+  // and the next open brings logs/ in line.
   Submission Keep(std::string_view bytes, const SubmissionFacts& facts);
 
   std::vector<Submission> All() const;     // in the order received
