@@ -27,6 +27,7 @@ enum class Id {
   kCannotRemove,
   // The log robot's data folder.
   kDatabaseFailed,
+  kCommitteeTokenEmpty,
   // Wrong command lines (program_shell::UsageError).
   kUnknownOption,
   kGivenTwice,
@@ -97,6 +98,8 @@ inline constexpr Texts kCatalogue[] = {
      "не удаётся создать папку {0}: {1}"},
     {Id::kCannotRemove, "cannot remove {0}: {1}", "не удаётся удалить {0}: {1}"},
     {Id::kDatabaseFailed, "the database {0} failed: {1}", "сбой базы данных {0}: {1}"},
+    {Id::kCommitteeTokenEmpty, "the committee's token file {0} holds no token",
+     "в файле ключа комиссии {0} нет ключа"},
 
     {Id::kUnknownOption, "unknown option {0}", "неизвестный параметр {0}"},
     {Id::kGivenTwice, "{0} given twice", "{0} задан дважды"},
