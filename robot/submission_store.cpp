@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -86,6 +87,8 @@ struct SubmissionStore::Impl {
   std::mutex mutex;
   SubmissionRows rows;
   std::int64_t next_number = 1;
+  // The number of the submission each file of logs/ holds, by its name.
+  std::map<std::string, std::int64_t> numbers_in_logs;
 
   Impl(const fs::path& data_folder, Clock clock_given)
       : submissions(CreatedFolder(data_folder / "submissions")),
@@ -111,10 +114,42 @@ struct SubmissionStore::Impl {
     return highest;
   }
 
+  // Gives the upload its number, its time and its file's name. The number is used up whatever
+  // happens next, so a file a failure leaves never meets a later upload of that number.
+  Submission Reserve(const SubmissionFacts& facts) {
+    const std::lock_guard lock(mutex);
+    Submission submission;
+    submission.number = next_number++;
+    submission.time = UtcTimeText(clock());
+    submission.file_name = NumberedFileName(submission.number, facts.callsign);
+    submission.facts = facts;
+    return submission;
+  }
+
+  // Commits the row of a submission whose file is on the disk, and shows it in logs/ unless a
+  // later upload of the callsign, whose file was written sooner, is there already.
+  void Commit(const Submission& submission, std::string_view bytes) {
+    const std::lock_guard lock(mutex);
+    rows.Insert(submission);
+    const std::string name = LatestFileName(submission.facts.callsign);
+    std::int64_t& number_in_logs = numbers_in_logs[name];
+    if (submission.number < number_in_logs) return;
+    ReplaceLatest(logs / platform::Utf8ToPath(name), bytes);
+    number_in_logs = submission.number;
+  }
+
   // A kill between a row's commit and the replacement in logs/ leaves logs/ a step behind.
   void BringLogsInLine() {
-    for (const Submission& latest : rows.Latest()) {
-      const fs::path target = logs / platform::Utf8ToPath(LatestFileName(latest.facts.callsign));
+    // Callsigns whose safe forms are one ("R/A" and "R-A") share a file: the later one has it.
+    std::map<std::string, Submission> latest_by_name;
+    for (Submission& latest : rows.Latest()) {
+      const auto [named, first] =
+          latest_by_name.try_emplace(LatestFileName(latest.facts.callsign), latest);
+      if (!first && named->second.number < latest.number) named->second = std::move(latest);
+    }
+    for (const auto& [name, latest] : latest_by_name) {
+      numbers_in_logs[name] = latest.number;
+      const fs::path target = logs / platform::Utf8ToPath(name);
       const std::optional<std::string> present =
           platform::ReadWholeFile(platform::NativeFileSystem(), target);
       if (present && Sha256Hex(*present) == latest.sha256) continue;
@@ -122,8 +157,12 @@ struct SubmissionStore::Impl {
     }
   }
 
+  // Atomic for the contest tool, which sees the old file or the new one, but not synced: the
+  // submission is safe in submissions/ and its row, and a crash that loses the replacement
+  // is healed at the next open, so the upload need not wait for the disk a third time.
   static void ReplaceLatest(const fs::path& target, std::string_view bytes) {
-    text::WriteFileReplacing(target, platform::PathToUtf8(target), bytes);
+    text::WriteFileReplacing(target, platform::PathToUtf8(target), bytes,
+                             text::Durability::kSyncLater);
   }
 };
 
@@ -133,22 +172,13 @@ SubmissionStore::SubmissionStore(const fs::path& data_folder, Clock clock)
 SubmissionStore::~SubmissionStore() = default;
 
 Submission SubmissionStore::Keep(std::string_view bytes, const SubmissionFacts& facts) {
-  Submission submission;
+  Submission submission = impl_->Reserve(facts);
   submission.size = static_cast<std::int64_t>(bytes.size());
   submission.sha256 = Sha256Hex(bytes);
-  submission.facts = facts;
-
-  // One upload at a time from here: its number, its file, its row and logs/ in that order, so
-  // that numbers follow the order received and logs/ always ends at the latest.
-  const std::lock_guard lock(impl_->mutex);
-  // The number is used up whatever happens next, so a file a failure leaves never meets a
-  // later upload of that number.
-  submission.number = impl_->next_number++;
-  submission.time = UtcTimeText(impl_->clock());
-  submission.file_name = NumberedFileName(submission.number, facts.callsign);
+  // Outside the lock: uploads write and sync their files side by side, and the disk serves
+  // their syncs together.
   WriteNewFile(impl_->submissions / platform::Utf8ToPath(submission.file_name), bytes);
-  impl_->rows.Insert(submission);
-  Impl::ReplaceLatest(impl_->logs / platform::Utf8ToPath(LatestFileName(facts.callsign)), bytes);
+  impl_->Commit(submission, bytes);
   return submission;
 }
 

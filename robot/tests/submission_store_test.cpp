@@ -244,41 +244,70 @@ TEST_F(SubmissionStoreTest, RefusesAFolderItCannotCreate) {
 
 TEST_F(SubmissionStoreTest, GivesUploadsFromManyThreadsDistinctNumbersAndKeepsEveryFile) {
   constexpr int kThreads = 8;
-  constexpr int kEach = 25;
+  constexpr int kEach = 24;
+  struct Upload {
+    std::string callsign_upper;
+    std::string bytes;
+    Submission submission;
+  };
   const auto store = Open();
-  std::vector<std::vector<Submission>> kept(kThreads);
+  std::vector<std::vector<Upload>> uploads(kThreads);
   {
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
       threads.emplace_back([&, thread] {
+        // Every thread alternates between a callsign of its own and one that all threads
+        // send, in two cases, so that uploads of one callsign race each other to logs/.
+        const std::string own = "R" + std::to_string(thread) + "ABC";
+        const std::string shared = thread % 2 == 0 ? "UA9XYZ" : "ua9xyz";
         for (int i = 0; i < kEach; ++i) {
-          const std::string callsign = "R" + std::to_string(thread) + "ABC";
-          kept[thread].push_back(
-              store->Keep(callsign + " upload " + std::to_string(i), Facts(callsign)));
+          const std::string& callsign = i % 2 == 0 ? own : shared;
+          const std::string bytes =
+              callsign + " upload " + std::to_string(thread) + "/" + std::to_string(i);
+          uploads[thread].push_back(
+              {i % 2 == 0 ? own : "UA9XYZ", bytes, store->Keep(bytes, Facts(callsign))});
         }
       });
     }
   }
 
   std::set<std::int64_t> numbers;
-  std::map<std::string, std::string> expected_logs;
-  for (int thread = 0; thread < kThreads; ++thread) {
-    const std::string callsign = "R" + std::to_string(thread) + "ABC";
-    for (int i = 0; i < kEach; ++i) {
-      const Submission& submission = kept[thread][i];
-      numbers.insert(submission.number);
-      EXPECT_EQ(ReadBytes(Submissions() / submission.file_name),
-                callsign + " upload " + std::to_string(i));
+  std::map<std::string, const Upload*> latest;
+  for (const std::vector<Upload>& of_thread : uploads) {
+    for (const Upload& upload : of_thread) {
+      numbers.insert(upload.submission.number);
+      EXPECT_EQ(ReadBytes(Submissions() / upload.submission.file_name), upload.bytes);
+      const Upload*& latest_of_callsign = latest[upload.callsign_upper + ".log"];
+      if (latest_of_callsign == nullptr ||
+          latest_of_callsign->submission.number < upload.submission.number) {
+        latest_of_callsign = &upload;
+      }
     }
-    EXPECT_LT(kept[thread].front().number, kept[thread].back().number);
-    expected_logs[callsign + ".log"] = callsign + " upload " + std::to_string(kEach - 1);
+    EXPECT_LT(of_thread.front().submission.number, of_thread.back().submission.number);
   }
-  EXPECT_EQ(numbers.size(), std::size_t{kThreads * kEach});
+  std::map<std::string, std::string> expected_logs;
+  for (const auto& [name, upload] : latest) expected_logs[name] = upload->bytes;
+
+  constexpr std::size_t kUploads = kThreads * kEach;
+  EXPECT_EQ(numbers.size(), kUploads);
   EXPECT_EQ(*numbers.begin(), 1);
-  EXPECT_EQ(*numbers.rbegin(), kThreads * kEach);
-  EXPECT_EQ(FilesIn(Submissions()).size(), std::size_t{kThreads * kEach});
+  EXPECT_EQ(*numbers.rbegin(), std::int64_t{kUploads});
+  EXPECT_EQ(FilesIn(Submissions()).size(), kUploads);
   EXPECT_EQ(FilesIn(Logs()), expected_logs);
-  EXPECT_EQ(store->All().size(), std::size_t{kThreads * kEach});
+  EXPECT_EQ(store->All().size(), kUploads);
+}
+
+TEST_F(SubmissionStoreTest, GivesTwoCallsignsOfOneSafeFormTheLaterOnesLogsFile) {
+  {
+    const auto store = Open();
+    store->Keep("portable", Facts("R/A"));
+    store->Keep("dashed", Facts("R-A"));
+  }
+  EXPECT_EQ(FilesIn(Logs()), (std::map<std::string, std::string>{{"R-A.log", "dashed"}}));
+
+  Open();
+
+  EXPECT_EQ(FilesIn(Logs()), (std::map<std::string, std::string>{{"R-A.log", "dashed"}}));
 }
 
 }  // namespace
