@@ -115,6 +115,16 @@ std::optional<std::int64_t> MinuteOfDayOf(std::string_view time) {
 
 bool IsOneDigit(std::string_view word) { return word.size() == 1 && IsDigit(word[0]); }
 
+// How many of the words after the fifth make the sent and the received half, a final one-digit
+// word of an odd count being a transmitter number; 0 when they make no halves. `words` holds
+// at least five.
+std::size_t HalfWordCount(const std::vector<std::string_view>& words) {
+  std::size_t half_words = words.size() - kWordsBeforeHalves;
+  if (half_words % 2 == 1 && IsOneDigit(words.back())) --half_words;
+  if (half_words % 2 == 1 || half_words < kFewestHalfWords) return 0;
+  return half_words;
+}
+
 }  // namespace
 
 QsoReading ReadQsoLine(std::string_view line) {
@@ -124,9 +134,8 @@ QsoReading ReadQsoLine(std::string_view line) {
   if (words.size() < kWordsBeforeHalves) return reading;
   reading.time.append(words[3]).append(1, ' ').append(words[4]);
 
-  std::size_t half_words = words.size() - kWordsBeforeHalves;
-  if (half_words % 2 == 1 && IsOneDigit(words.back())) --half_words;
-  if (half_words % 2 == 1 || half_words < kFewestHalfWords) return reading;
+  const std::size_t half_words = HalfWordCount(words);
+  if (half_words == 0) return reading;
   const std::size_t sent_half = kWordsBeforeHalves;
   const std::size_t received_half = sent_half + half_words / 2;
   const std::size_t halves_end = sent_half + half_words;
@@ -142,6 +151,15 @@ QsoReading ReadQsoLine(std::string_view line) {
   reading.mode = ModeOf(words[2]);
   reading.minute = *day * kMinutesPerDay + *minute_of_day;
   return reading;
+}
+
+std::optional<UncheckedReason> WhyUnchecked(std::string_view line) {
+  const std::vector<std::string_view>& words = WordsOf(line);
+  if (words.size() < kWordsBeforeHalves) return UncheckedReason::kFewerThanFiveWords;
+  if (HalfWordCount(words) == 0) return UncheckedReason::kNoExchangeHalves;
+  if (!DayOf(words[3])) return UncheckedReason::kBadDate;
+  if (!MinuteOfDayOf(words[4])) return UncheckedReason::kBadTime;
+  return std::nullopt;
 }
 
 std::optional<std::size_t> BandTableIndex(std::string_view band) {

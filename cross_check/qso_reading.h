@@ -34,6 +34,18 @@ struct QsoReading {
 // Reads a line millions of times over in a contest: the texts it gives lie within `line`.
 QsoReading ReadQsoLine(std::string_view line);
 
+// Why the check cannot read a line, in the order the reading finds it.
+enum class UncheckedReason {
+  kFewerThanFiveWords,  // no frequency, mode, date and time
+  kNoExchangeHalves,    // the words after the time make no sent and received half
+  kBadDate,             // not a real YYYY-MM-DD
+  kBadTime,             // not HHMM
+};
+
+// Why ReadQsoLine finds the line not checkable; nothing for a checkable line. For telling a
+// station what to mend, not for the check's own pass over every line.
+std::optional<UncheckedReason> WhyUnchecked(std::string_view line);
+
 // Where a band of the band table stands among them by frequency (0 for "160m", 9 for "6m");
 // nothing for any other band, which is its frequency's own text.
 std::optional<std::size_t> BandTableIndex(std::string_view band);

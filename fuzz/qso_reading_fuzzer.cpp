@@ -1,8 +1,9 @@
 // Reads an arbitrary line as the cross-check reads a QSO line and holds every field to the
 // plain word-by-word reading: the words, the time, the two halves, whether the line is checked,
-// and on a checked line its band, mode and minute.
+// and on a checked line its band, mode and minute; and why a line is not checked.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(reading.band == plain.band, "the band comes from the table, else the frequency");
   Require(reading.mode == plain.mode, "the mode in upper case, sidebands as PH");
   Require(reading.minute == plain.minute, "minutes since 0001-01-01 00:00");
+
+  using Reason = cross_check::UncheckedReason;
+  const std::optional<Reason> why = cross_check::WhyUnchecked(line);
+  Require(why.has_value() == !plain.checkable, "a reason is given exactly for a line not checked");
+  Require((why == Reason::kFewerThanFiveWords) == (plain.words.size() < 5),
+          "fewer than five words come first");
+  Require((why == Reason::kNoExchangeHalves) == (plain.words.size() >= 5 && !plain.has_halves),
+          "then the halves");
   return 0;
 }

@@ -103,6 +103,42 @@ TEST(QsoReading, ChecksOnlyARealCalendarDayAndTime) {
   }
 }
 
+TEST(QsoReading, TellsWhyALineIsNotCheckedInTheOrderTheReadingFindsIt) {
+  using Reason = std::optional<UncheckedReason>;
+  const struct {
+    std::string line;
+    Reason reason;
+  } cases[] = {
+      {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17", std::nullopt},
+      {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17 0", std::nullopt},
+      {"  QSO:  14025 CW 2026-12-12   0834 RA3ABC 16 UA9QCB 17  ", std::nullopt},
+      {"", UncheckedReason::kFewerThanFiveWords},
+      {"QSO:", UncheckedReason::kFewerThanFiveWords},
+      {"QSO: 14025 CW 2026-12-12", UncheckedReason::kFewerThanFiveWords},
+      {"QSO: 14025 CW 2026-12-12 0834", UncheckedReason::kNoExchangeHalves},
+      {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 16 UA9QCB", UncheckedReason::kNoExchangeHalves},
+      {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 16 7", UncheckedReason::kNoExchangeHalves},
+      // Two digits are no transmitter number, so the count stays odd.
+      {"QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17 12",
+       UncheckedReason::kNoExchangeHalves},
+      // "14025.5" formatted: the extra word shifts the count and then the date.
+      {"QSO: 14025 5 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17",
+       UncheckedReason::kNoExchangeHalves},
+      {"QSO: 14025 5 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17 0", UncheckedReason::kBadDate},
+      // Halves are looked for before the date, and the date before the time.
+      {"QSO: 14025 CW 2026-13-12 2400 RA3ABC 16 UA9QCB", UncheckedReason::kNoExchangeHalves},
+      {"QSO: 14025 CW 2026-02-29 2400 RA3ABC 16 UA9QCB 17", UncheckedReason::kBadDate},
+      {"QSO: 14025 CW 12.12.2026 0834 RA3ABC 16 UA9QCB 17", UncheckedReason::kBadDate},
+      {"QSO: 14025 CW 2026-12-12 2400 RA3ABC 16 UA9QCB 17", UncheckedReason::kBadTime},
+      {"QSO: 14025 CW 2026-12-12 08:34 RA3ABC 16 UA9QCB 17", UncheckedReason::kBadTime},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(WhyUnchecked(c.line), c.reason);
+    EXPECT_EQ(ReadQsoLine(c.line).checkable, !c.reason.has_value());
+  }
+}
+
 TEST(QsoReading, CountsMinutesAcrossDaysMonthsAndYears) {
   const auto minute = [](const std::string& date_time) {
     return ReadQsoLine("QSO: 14025 CW " + date_time + " RA3ABC 16 UA9QCB 17").minute;
