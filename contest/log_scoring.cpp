@@ -71,25 +71,31 @@ std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded) {
   return numbers;
 }
 
+std::optional<std::int64_t> FailureLine(
+    const text::Error& error, const std::function<std::vector<std::uint32_t>()>& qso_line_numbers) {
+  const auto* at_line = dynamic_cast<const qsotally::ReportLineError*>(&error);
+  if (!at_line) return std::nullopt;
+  const std::vector<std::uint32_t> numbers = qso_line_numbers();
+  const int report_line = at_line->report_line;
+  const bool numbered =
+      !numbers.empty() && report_line >= 1 && std::size_t(report_line) <= numbers.size();
+  return numbered ? numbers[std::size_t(report_line) - 1] : report_line;
+}
+
+std::string FailureText(const messages::Message& message, std::optional<std::int64_t> line,
+                        messages::Language language) {
+  std::string text = program_shell::WithFullStop(message.In(language));
+  if (!line) return text;
+  return messages::Message::Of<messages::Id::kFailedAtLine>(text::IntToStr(*line), text)
+      .In(language);
+}
+
 void RecordFailure(const text::Error& error, messages::Language language,
                    const std::function<std::vector<std::uint32_t>()>& qso_line_numbers,
                    ContestLog& log) {
-  std::optional<std::int64_t> line;
-  if (const auto* at_line = dynamic_cast<const qsotally::ReportLineError*>(&error)) {
-    const std::vector<std::uint32_t> numbers = qso_line_numbers();
-    const int report_line = at_line->report_line;
-    const bool numbered =
-        !numbers.empty() && report_line >= 1 && std::size_t(report_line) <= numbers.size();
-    line = numbered ? numbers[std::size_t(report_line) - 1] : report_line;
-  }
-  const auto status = [&](messages::Language in) {
-    std::string message = program_shell::WithFullStop(error.message().In(in));
-    if (!line) return message;
-    return messages::Message::Of<messages::Id::kFailedAtLine>(text::IntToStr(*line), message)
-        .In(in);
-  };
-  log.error = status(messages::Language::kEnglish);
-  log.error_shown = status(language);
+  const std::optional<std::int64_t> line = FailureLine(error, qso_line_numbers);
+  log.error = FailureText(error.message(), line, messages::Language::kEnglish);
+  log.error_shown = FailureText(error.message(), line, language);
 }
 
 PreparedReport PrepareReport(std::string loaded) {

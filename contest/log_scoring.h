@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,11 +52,20 @@ ContestLog::Scored ScoreReport(qsotally::CalculatorState& state,
                                const qsotally::ScoringAnswers& answers,
                                const qsotally::ResultFolder& results);
 
-// The status of a log whose run failed, as the standings show it, kept as the log's error in
-// English and in `language`: the error box's message, after "line N: " when the run stopped
-// at a line, N the line of the log file itself. `qso_line_numbers` gives the number in the log
-// of each line of the report the run scored, or nothing for a report whose lines are the log's
-// own; it is asked only for a failure at a line, and may be empty where none can be.
+// The line of the log file itself at which a run stopped; nothing for a failure at no line.
+// `qso_line_numbers` gives the number in the log of each line of the report the run scored, or
+// nothing for a report whose lines are the log's own; it is asked only for a failure at a
+// line, and may be empty where none can be.
+std::optional<std::int64_t> FailureLine(
+    const text::Error& error, const std::function<std::vector<std::uint32_t>()>& qso_line_numbers);
+
+// A failed run as the standings word it in `language`: the error box's message, after
+// "line N: " when the run stopped at line N of the log file.
+std::string FailureText(const messages::Message& message, std::optional<std::int64_t> line,
+                        messages::Language language);
+
+// The status of a log whose run failed, kept as the log's error in English and in `language`
+// (FailureText at FailureLine).
 void RecordFailure(const text::Error& error, messages::Language language,
                    const std::function<std::vector<std::uint32_t>()>& qso_line_numbers,
                    ContestLog& log);

@@ -47,13 +47,13 @@ std::optional<FileReading> ReadingByFileStart(std::string_view start,
     }
     return 0;
   };
-  if (named) return FileReading{MakeDecoder(*named), mark_of(*named)};
+  if (named) return FileReading{MakeDecoder(*named), mark_of(*named), *named};
   for (const ByteOrderMark& mark : kMarks) {
     if (start.starts_with(mark.bytes))
-      return FileReading{MakeDecoder(mark.encoding), mark.bytes.size()};
+      return FileReading{MakeDecoder(mark.encoding), mark.bytes.size(), mark.encoding};
   }
   if (const std::optional<Encoding> utf16 = Utf16ByItsZeros(start)) {
-    return FileReading{MakeDecoder(*utf16), 0};
+    return FileReading{MakeDecoder(*utf16), 0, *utf16};
   }
   return std::nullopt;
 }

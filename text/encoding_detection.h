@@ -17,6 +17,7 @@ inline constexpr std::size_t kUtf16SampleBytes = 128;
 struct FileReading {
   std::unique_ptr<Decoder> decoder;
   std::size_t mark_length = 0;  // the bytes of the byte order mark that come before the text
+  Encoding encoding{};          // what the decoder reads
 };
 
 // `start` holds the file's first kUtf16SampleBytes bytes, or all of it when it is shorter.
