@@ -116,11 +116,11 @@ std::optional<std::int64_t> MinuteOfDayOf(std::string_view time) {
 bool IsOneDigit(std::string_view word) { return word.size() == 1 && IsDigit(word[0]); }
 
 // How many of the words after the fifth make the sent and the received half, a final one-digit
-// word of an odd count being a transmitter number; 0 when they make no halves. `words` holds
-// at least five.
-std::size_t HalfWordCount(const std::vector<std::string_view>& words) {
-  std::size_t half_words = words.size() - kWordsBeforeHalves;
-  if (half_words % 2 == 1 && IsOneDigit(words.back())) --half_words;
+// word of an odd count being a transmitter number; 0 when they make no halves. The line has at
+// least five words.
+std::size_t HalfWordCount(std::size_t word_count, std::string_view last_word) {
+  std::size_t half_words = word_count - kWordsBeforeHalves;
+  if (half_words % 2 == 1 && IsOneDigit(last_word)) --half_words;
   if (half_words % 2 == 1 || half_words < kFewestHalfWords) return 0;
   return half_words;
 }
@@ -134,7 +134,7 @@ QsoReading ReadQsoLine(std::string_view line) {
   if (words.size() < kWordsBeforeHalves) return reading;
   reading.time.append(words[3]).append(1, ' ').append(words[4]);
 
-  const std::size_t half_words = HalfWordCount(words);
+  const std::size_t half_words = HalfWordCount(words.size(), words.back());
   if (half_words == 0) return reading;
   const std::size_t sent_half = kWordsBeforeHalves;
   const std::size_t received_half = sent_half + half_words / 2;
@@ -156,7 +156,7 @@ QsoReading ReadQsoLine(std::string_view line) {
 std::optional<UncheckedReason> WhyUnchecked(std::string_view line) {
   const std::vector<std::string_view>& words = WordsOf(line);
   if (words.size() < kWordsBeforeHalves) return UncheckedReason::kFewerThanFiveWords;
-  if (HalfWordCount(words) == 0) return UncheckedReason::kNoExchangeHalves;
+  if (HalfWordCount(words.size(), words.back()) == 0) return UncheckedReason::kNoExchangeHalves;
   if (!DayOf(words[3])) return UncheckedReason::kBadDate;
   if (!MinuteOfDayOf(words[4])) return UncheckedReason::kBadTime;
   return std::nullopt;
