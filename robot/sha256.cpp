@@ -1,5 +1,6 @@
 #include "robot/sha256.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -57,13 +58,14 @@ void Compress(State& state, const unsigned char* block) {
   for (std::size_t i = 0; i < state.size(); ++i) state[i] += worked[i];
 }
 
-// The last one or two blocks: the bytes left over, 0x80, zeros, and the message's length in
-// bits, big-endian, in the last eight bytes.
-void CompressLast(State& state, std::string_view rest, std::uint64_t total_bytes) {
+// The last one or two blocks: the bytes after the whole blocks, 0x80, zeros, and the
+// message's length in bits, big-endian, in the last eight bytes.
+void CompressLast(State& state, const char* rest, std::uint64_t total_bytes) {
+  const std::size_t count = total_bytes % 64;
   std::array<unsigned char, 128> tail{};
-  for (std::size_t i = 0; i < rest.size(); ++i) tail[i] = static_cast<unsigned char>(rest[i]);
-  tail[rest.size()] = 0x80;
-  const std::size_t length = rest.size() + 1 + 8 <= 64 ? 64 : 128;
+  std::copy_n(rest, count, tail.begin());
+  tail[count] = 0x80;
+  const std::size_t length = count < 56 ? 64 : 128;
   const std::uint64_t bits = total_bytes * 8;
   for (std::size_t i = 0; i < 8; ++i) {
     tail[length - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
@@ -79,7 +81,7 @@ std::string Sha256Hex(std::string_view bytes) {
   for (std::size_t offset = 0; offset < whole_blocks; offset += 64) {
     Compress(state, reinterpret_cast<const unsigned char*>(bytes.data() + offset));
   }
-  CompressLast(state, bytes.substr(whole_blocks), bytes.size());
+  CompressLast(state, bytes.data() + whole_blocks, bytes.size());
 
   constexpr std::string_view kDigits = "0123456789abcdef";
   std::string hex;

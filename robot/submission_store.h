@@ -47,10 +47,11 @@ class SubmissionStore {
                            Clock clock = std::chrono::system_clock::now);
   ~SubmissionStore();
 
-  // Keeps an upload: when this returns, its file is on the disk, its row committed and the
-  // callsign's file in logs/ replaced, so a receipt may be sent. Throws text::Error; when the
-  // row was committed but logs/ could not be replaced, the submission is kept all the same
-  // and the next open brings logs/ in line.
+  // Keeps an upload: when this returns, its file is on the disk and its row committed, so a
+  // receipt may be sent, and the callsign's file in logs/ holds it (or a later upload of the
+  // callsign that was stored sooner). Throws text::Error; when the row was committed but
+  // logs/ could not be replaced, the submission is kept all the same and the next open brings
+  // logs/ in line.
   Submission Keep(std::string_view bytes, const SubmissionFacts& facts);
 
   std::vector<Submission> All() const;     // in the order received
