@@ -73,6 +73,8 @@ enum class Id {
   kQsotallyContestUsage,
   kLogprepHelp,
   kQsotallyHelp,
+  // The log robot's committee pages.
+  kContestRunStopped,
   kCount  // not a message: the number of messages
 };
 
@@ -344,6 +346,7 @@ inline constexpr Texts kCatalogue[] = {
      "и CALL_itog.cbr, CALL_zone.cbr, CALL_club.cbr в {0}.\n"
      "Других аргументов окно не читает (аргументы самого Qt, например -platform,\n"
      "действуют).\n"},
+    {Id::kContestRunStopped, "the contest run stopped: {0}", "подсчёт соревнования прерван: {0}"},
 };
 
 // The number of the placeholder ({0} to {9}) that begins at text[i]; -1 when none does.
