@@ -48,6 +48,8 @@ enum class Id {
   kOutIsNoFolder,
   kOutHoldsNoEarlierRun,
   kRulingsNeedCrossCheck,
+  kNeedsHostAndPort,
+  kNeedsUtcMinute,
   // A committee's rulings file that cannot be used (contest::RulingsError).
   kRulingsCannotOpen,
   kRulingsNotUtf8,
@@ -67,10 +69,13 @@ enum class Id {
   kContestDone,
   kProgressCount,
   kProgressRate,
+  kListeningOn,
+  kCannotListen,
   // The usage and --help of every program.
   kLogprepBatchUsage,
   kQsotallyBatchUsage,
   kQsotallyContestUsage,
+  kQsotallyRobotUsage,
   kLogprepHelp,
   kQsotallyHelp,
   // The log robot's committee pages.
@@ -132,6 +137,10 @@ inline constexpr Texts kCatalogue[] = {
      "--out {0} не пуста, а standings.csv прошлого запуска в ней нет"},
     {Id::kRulingsNeedCrossCheck, "--rulings needs --cross-check",
      "--rulings задаётся только вместе с --cross-check"},
+    {Id::kNeedsHostAndPort, "{0} needs HOST:PORT, the port from 0 to 65535",
+     "для {0} нужно HOST:PORT, порт от 0 до 65535"},
+    {Id::kNeedsUtcMinute, "{0} needs a UTC time as YYYY-MM-DDTHH:MMZ",
+     "для {0} нужно время UTC в виде YYYY-MM-DDTHH:MMZ"},
 
     {Id::kRulingsCannotOpen, "cannot open the file", "не удаётся открыть файл"},
     {Id::kRulingsNotUtf8, "the text is not UTF-8", "текст не в кодировке UTF-8"},
@@ -163,6 +172,8 @@ inline constexpr Texts kCatalogue[] = {
      "журналов подсчитано: {0}, с ошибкой: {1}, секунд: {2}"},
     {Id::kProgressCount, "{0}/{1} logs", "{0}/{1} журналов"},
     {Id::kProgressRate, "{0} logs/s  {1} left", "{0} журн./с  осталось {1}"},
+    {Id::kListeningOn, "Listening on {0}", "Ожидаю соединений на {0}"},
+    {Id::kCannotListen, "cannot listen on {0}", "не удаётся принимать соединения на {0}"},
 
     {Id::kLogprepBatchUsage,
      "Usage: logprep-batch [--encoding NAME] [--language ru|en] IN OUT\n"
@@ -314,6 +325,60 @@ inline constexpr Texts kCatalogue[] = {
      "остальные. Код завершения 0, если подсчитаны все журналы, 1, если хотя бы в одном\n"
      "ошибка (итоговая таблица всё равно записывается), 2 при неверной командной строке\n"
      "или неверном файле решений.\n"},
+    {Id::kQsotallyRobotUsage,
+     "Usage: qsotally-robot --data DIR [--listen HOST:PORT] [--zone-column N]\n"
+     "                      [--deadline YYYY-MM-DDTHH:MMZ] [--title TEXT]\n"
+     "                      [--uploads-per-minute N] [--minutes N] [--language ru|en]\n"
+     "  or:  qsotally-robot --help | --version\n"
+     "Serves a contest's log robot over HTTP: participants send their Cabrillo logs from a\n"
+     "browser and at once see what was read, the QSO lines the cross-check cannot read, the\n"
+     "score before the cross-check and a receipt; every log accepted is kept in DIR.\n"
+     "Prints the address it listens on as its first line.\n"
+     "  --data DIR              where the logs are kept: DIR/submissions/ (every log sent,\n"
+     "                          never overwritten), DIR/logs/ (the latest of each callsign,\n"
+     "                          for qsotally-contest) and DIR/robot.sqlite; created when missing\n"
+     "  --listen HOST:PORT      the address to listen on (default 127.0.0.1:8080; port 0: any\n"
+     "                          free port)\n"
+     "  --zone-column N         each log's own zone: the first two characters of column N of\n"
+     "                          its first QSO: line (default 8)\n"
+     "  --deadline TIME         no log is accepted after this UTC time, YYYY-MM-DDTHH:MMZ\n"
+     "  --title TEXT            the contest's name on every page (default: Log robot)\n"
+     "  --uploads-per-minute N  the logs one address may send in a minute (1 to 100000;\n"
+     "                          default 30)\n"
+     "  --minutes N             how far two logs' clocks may differ for one contact in the\n"
+     "                          committee's cross-check (0 to 1440; default 5)\n"
+     "  --language ru|en        the language of the messages (default: the user's language);\n"
+     "                          each page is in its reader's language\n"
+     "Exits 2 for a wrong command line, 1 when DIR or the address cannot be used.\n",
+     "Использование: qsotally-robot --data DIR [--listen HOST:PORT] [--zone-column N]\n"
+     "                              [--deadline YYYY-MM-DDTHH:MMZ] [--title TEXT]\n"
+     "                              [--uploads-per-minute N] [--minutes N] [--language ru|en]\n"
+     "  или: qsotally-robot --help | --version\n"
+     "Лог-робот соревнования, работающий по HTTP: участники отправляют свои журналы\n"
+     "Cabrillo из браузера и сразу видят, что прочитано, какие строки QSO не поддаются\n"
+     "перекрёстной проверке, очки до проверки и квитанцию; каждый принятый журнал\n"
+     "хранится в DIR. Первой строкой печатает адрес, на котором ожидает соединений.\n"
+     "  --data DIR              где хранятся журналы: DIR/submissions/ (все присланные,\n"
+     "                          без перезаписи), DIR/logs/ (последний журнал каждого\n"
+     "                          позывного, для qsotally-contest) и DIR/robot.sqlite;\n"
+     "                          создаётся, если её нет\n"
+     "  --listen HOST:PORT      адрес для соединений (по умолчанию 127.0.0.1:8080; порт 0 —\n"
+     "                          любой свободный)\n"
+     "  --zone-column N         своя зона каждого журнала: первые два символа столбца N его\n"
+     "                          первой строки QSO: (по умолчанию 8)\n"
+     "  --deadline TIME         после этого времени UTC журналы не принимаются,\n"
+     "                          YYYY-MM-DDTHH:MMZ\n"
+     "  --title TEXT            название соревнования на каждой странице\n"
+     "                          (по умолчанию «Лог-робот»)\n"
+     "  --uploads-per-minute N  сколько журналов можно прислать с одного адреса за минуту\n"
+     "                          (от 1 до 100000; по умолчанию 30)\n"
+     "  --minutes N             на сколько минут могут расходиться часы двух журналов в одной\n"
+     "                          связи при проверке судейской коллегии (от 0 до 1440;\n"
+     "                          по умолчанию 5)\n"
+     "  --language ru|en        язык сообщений (по умолчанию — язык пользователя); каждая\n"
+     "                          страница — на языке её читателя\n"
+     "Код завершения 2 при неверной командной строке, 1, если DIR или адрес нельзя\n"
+     "использовать.\n"},
     {Id::kLogprepHelp,
      "Usage: logprep [--help | --version]\n"
      "Opens the report formatter's window. Begin opens a raw report and turns every run of\n"
