@@ -4,6 +4,7 @@
 
 #include "messages/message.h"
 #include "program_shell/command_line.h"
+#include "robot/committee_routes.h"
 #include "robot/robot_arguments.h"
 #include "robot/robot_server.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
       [](const std::vector<std::string>& arguments, messages::Language language) {
         robot::RobotArguments parsed = robot::ParseRobotArguments(arguments);
         parsed.language = language;
-        robot::ServeRobot(parsed, {});
+        const robot::RouteAdder committee_routes[] = {robot::AddCommitteeRoutes};
+        robot::ServeRobot(parsed, committee_routes);
         return 0;
       });
 }
