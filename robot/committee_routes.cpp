@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "contest/standings_folder.h"
 #include "platform/file_system.h"
 #include "robot/committee_contest.h"
 #include "robot/committee_pages.h"
@@ -55,7 +56,8 @@ void SendCommitteePage(Committee& committee, const httplib::Request& request,
   view.submissions = committee.site.store.All();
   view.run = committee.runs.State();
   view.standings_exist =
-      ResultsFile(ResultsFolder(committee.contest.data_folder), "standings.html").has_value();
+      ResultsFile(ResultsFolder(committee.contest.data_folder), contest::kStandingsPageName)
+          .has_value();
   view.already_running = already_running;
   SendPage(
       request, response, status,
