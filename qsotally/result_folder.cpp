@@ -1,6 +1,7 @@
 #include "qsotally/result_folder.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <system_error>
 
@@ -31,6 +32,17 @@ std::string SafeFileName(std::string_view name) {
   std::replace_if(
       safe.begin(), safe.end(), [](char c) { return !CanBeInFileName(c); }, '-');
   return safe;
+}
+
+// Windows takes the name before its first full stop, less the blanks that end it, for the
+// device it names.
+bool IsReservedByWindows(std::string_view name) {
+  static constexpr std::array<std::string_view, 22> kReserved = {
+      "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+      "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (stem.ends_with(' ')) stem.remove_suffix(1);
+  return std::find(kReserved.begin(), kReserved.end(), text::UpperCase(stem)) != kReserved.end();
 }
 
 ResultFolder ResultFolder::InHome() {

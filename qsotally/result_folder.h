@@ -21,6 +21,10 @@ enum class UnsafeNames { kRefused, kMadeSafe };
 // The name with each character that cannot be in a file name replaced by "-".
 std::string SafeFileName(std::string_view name);
 
+// Whether Windows takes the name (Windows-1251) for a device: CON, PRN, AUX, NUL, COM1 to COM9
+// or LPT1 to LPT9, in any case, also with an extension or blanks after it.
+bool IsReservedByWindows(std::string_view name);
+
 // Where the names the calculator builds ("C:\Ball_OSO.cbr", "C:\" + callsign + "_itog.cbr  ")
 // land on this system: "C:\" is a folder, by default drive_c in the home folder, created
 // when the first result file is written.

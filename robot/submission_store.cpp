@@ -50,13 +50,15 @@ std::int64_t NumberOfFileName(std::string_view name) {
 }
 
 // One file for each callsign however its letters are cased, as the contest tool takes one log
-// of each.
+// of each; "_" before a name that Windows keeps for a device, as the contest's folders have it.
 std::string LatestFileName(std::string_view callsign) {
   std::string upper(callsign);
   std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   });
-  return qsotally::SafeFileName(upper) + ".log";
+  std::string name = qsotally::SafeFileName(upper) + ".log";
+  if (qsotally::IsReservedByWindows(name)) name.insert(0, "_");
+  return name;
 }
 
 // Writes a file that must not exist yet, and makes it and its name survive a crash.

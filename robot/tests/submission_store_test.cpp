@@ -153,13 +153,28 @@ TEST_F(SubmissionStoreTest, AnswersThePagesQueries) {
   EXPECT_EQ(store->Find(6), std::nullopt);
 }
 
-TEST_F(SubmissionStoreTest, NamesTheFilesOfACallsignThatHoldsASlashByItsSafeForm) {
+TEST_F(SubmissionStoreTest, NamesTheFilesOfACallsignByItsSafeForm) {
+  const struct {
+    const char* callsign;
+    const char* submission;
+    const char* latest;
+  } kCases[] = {
+      {"ra3abc/p", "000001-ra3abc-p.log", "RA3ABC-P.log"},
+      // Windows would take these for devices, were their names not changed.
+      {"con", "000002-con.log", "_CON.log"},
+      {"Com1", "000003-Com1.log", "_COM1.log"},
+      {"lpt9", "000004-lpt9.log", "_LPT9.log"},
+      {"COM10", "000005-COM10.log", "COM10.log"},
+      {"CONS", "000006-CONS.log", "CONS.log"},
+  };
   const auto store = Open();
-  store->Keep("portable", Facts("ra3abc/p"));
-
-  EXPECT_EQ(test_support::NamesIn(Submissions()),
-            (std::vector<std::string>{"000001-ra3abc-p.log"}));
-  EXPECT_EQ(test_support::NamesIn(Logs()), (std::vector<std::string>{"RA3ABC-P.log"}));
+  for (const auto& [callsign, submission, latest] : kCases) {
+    SCOPED_TRACE(callsign);
+    store->Keep(callsign, Facts(callsign));
+    EXPECT_EQ(ReadBytes(Submissions() / submission), callsign);
+    EXPECT_EQ(ReadBytes(Logs() / latest), callsign);
+  }
+  EXPECT_EQ(test_support::NamesIn(Logs()).size(), std::size(kCases));
 }
 
 TEST_F(SubmissionStoreTest, ContinuesTheNumberingWhenOpenedAgain) {
