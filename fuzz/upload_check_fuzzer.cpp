@@ -3,7 +3,8 @@
 // byte outside UTF-16 or a control character no logger writes; an accepted upload has a
 // callsign of letters, digits, "/" and "-", as many QSO lines as its text, a score or a
 // failure, and each line it calls unchecked is a QSO line of the text, at its number, as the
-// log wrote it, the lines rising.
+// log wrote it, the lines rising, and those too short to check are exactly the QSO lines of
+// fewer than five words once formatted.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -50,10 +51,15 @@ bool IsQsoLinePlainly(const std::string& line) {
          start[3] == ':';
 }
 
-std::size_t WordsAtBlanksAndTabs(const std::string& line) {
+// The words the check reads in a QSO line as logged: formatting makes a blank of each tab and
+// each run of separators (blank . , ! ?), so the words are the runs between them.
+std::size_t WordsOnceFormatted(const std::string& line) {
+  const auto separates = [](char c) {
+    return IsBlankOrTab(c) || c == '.' || c == ',' || c == '!' || c == '?';
+  };
   std::size_t words = 0;
   for (std::size_t at = 0; at < line.size(); ++at) {
-    words += !IsBlankOrTab(line[at]) && (at == 0 || IsBlankOrTab(line[at - 1]));
+    words += !separates(line[at]) && (at == 0 || separates(line[at - 1]));
   }
   return words;
 }
@@ -80,6 +86,7 @@ void CheckReading(const robot::UploadReading& reading, const std::vector<std::st
     Require(line >= 1 && std::size_t(line) <= lines.size(), "a failure's line is in the text");
   }
   std::uint32_t previous = 0;
+  std::vector<std::uint32_t> short_given;
   for (const robot::UncheckedLine& unchecked : reading.unchecked) {
     Require(unchecked.line_number > previous, "unchecked lines rise");
     previous = unchecked.line_number;
@@ -87,11 +94,17 @@ void CheckReading(const robot::UploadReading& reading, const std::vector<std::st
     const std::string& logged = lines[unchecked.line_number - 1];
     Require(IsQsoLinePlainly(logged), "an unchecked line is a QSO line");
     Require(unchecked.line == text::Cp1251ToUtf8(logged), "the line is shown as the log wrote it");
-    // Formatting only ever splits words, so a line short before it is short as logged.
-    Require(unchecked.reason != robot::UncheckedReason::kFewerThanFiveWords ||
-                WordsAtBlanksAndTabs(logged) < 5,
-            "a line with five words as logged is not short");
+    if (unchecked.reason == robot::UncheckedReason::kFewerThanFiveWords) {
+      short_given.push_back(unchecked.line_number);
+    }
   }
+  std::vector<std::uint32_t> short_expected;
+  for (std::uint32_t number = 1; number <= lines.size(); ++number) {
+    const std::string& line = lines[number - 1];
+    if (IsQsoLinePlainly(line) && WordsOnceFormatted(line) < 5) short_expected.push_back(number);
+  }
+  Require(short_given == short_expected,
+          "the short lines are the QSO lines of fewer than five words once formatted");
 }
 
 }  // namespace
