@@ -26,7 +26,9 @@ bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 bool IsUtf16ByTheRules(std::string_view bytes) {
-  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  // UTF-8's mark tells the file before its zeros could.
+  return !bytes.starts_with("\xEF\xBB\xBF") &&
          test_support::Utf16LittleEndianByItsZeros(bytes).has_value();
 }
 
