@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "robot/listening_socket.h"
 #include "robot/public_routes.h"
 #include "robot/upload_form.h"
 #include "text/errors.h"
@@ -66,6 +67,7 @@ void ServeRobot(const RobotArguments& arguments, std::span<const RouteAdder> mor
   SubmissionStore store(arguments.data);
   RobotSite site{arguments, store, UploadLimiter(arguments.uploads_per_minute)};
   httplib::Server server;
+  ListenAlone(server);
   server.set_payload_max_length(kMostRequestBytes);
   AnswerErrorsWithPages(server, site);
   AddPublicRoutes(server, site);

@@ -9,6 +9,7 @@
 
 #include "robot/tests/posix/running_robot.h"
 #include "test_support/files.h"
+#include "test_support/posix/shell.h"
 #include "test_support/programs.h"
 
 namespace robot {
@@ -217,6 +218,18 @@ TEST_F(RobotHttp, PagesComeInTheReadersLanguage) {
   const auto refused = client.Post("/upload", {{"Accept-Language", "ru"}}, Form("", ""));
   ASSERT_TRUE(refused);
   EXPECT_NE(refused->body.find("Ничего не прислано"), refused->body.npos) << refused->body;
+}
+
+TEST_F(RobotHttp, ASecondRobotCannotTakeThePortOfTheFirst) {
+  RunningRobot first(Data());
+  const std::string address = "127.0.0.1:" + std::to_string(first.port());
+  // Should it listen all the same, it is ended after a while and the status tells.
+  const test_support::ProgramResult second = test_support::RunCommand(test_support::CommandLine(
+      "/usr/bin/timeout", {"60", QSOTALLY_ROBOT, "--data", (scratch_ / "other").string(),
+                           "--listen", address, "--language", "en"}));
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.out, "");
+  EXPECT_EQ(second.err, "cannot listen on http://" + address + "/.\n");
 }
 
 }  // namespace
