@@ -93,6 +93,49 @@ TEST_F(RobotHttp, AnswersAnUploadWithWhatWasReadItsScoreAndItsReceipt) {
   EXPECT_EQ(list->body.find(">45<"), list->body.npos) << "no score before the results";
 }
 
+TEST_F(RobotHttp, KeepsALogThatCannotBeScoredAndSaysWhy) {
+  // Two words after the time make no sent and received half: no line votes for a column.
+  const std::string no_column =
+      "START-OF-LOG: 3.0\r\nCALLSIGN: RA3ABC\r\n"
+      "QSO: 7010 CW 2026-12-15 0820 RA3ABC RN6BN\r\nEND-OF-LOG:\r\n";
+  const struct {
+    std::string name;
+    std::string log;
+    std::string accept_language;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"an own zone that is no number",
+       Fixture("robot/UA9QCB_own_zone_unread.cbr"),
+       "en",
+       {"<tr><th>Column of the received exchange</th><td>11</td></tr>",
+        "<tr><th>Score</th><td>The log cannot be scored: line 5: 'UA' is not a valid integer "
+        "value.</td></tr>\n<tr><th>Claimed score</th><td>not given</td></tr>"}},
+      {"no column",
+       no_column,
+       "ru",
+       {"<tr><th>Столбец принятого контрольного номера</th><td>определить не удаётся</td></tr>",
+        "<tr><td class=\"number\">3</td><td><code>QSO: 7010 CW 2026-12-15 0820 RA3ABC "
+        "RN6BN</code></td><td>слова после времени не делятся на переданный и принятый "
+        "номер</td></tr>",
+        "<tr><th>Результат</th><td>Очки журнала подсчитать нельзя: Не удаётся определить "
+        "столбец принятого контрольного номера.</td></tr>"}},
+  };
+  RunningRobot robot(Data());
+  httplib::Client client = robot.Client();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto answer =
+        client.Post("/upload", {{"Accept-Language", c.accept_language}}, Form("", "", c.log));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    for (const std::string& shown : c.shown) {
+      EXPECT_NE(answer->body.find(shown), answer->body.npos) << shown << "\n" << answer->body;
+    }
+  }
+  EXPECT_EQ(NamesIn(Submissions()),
+            (std::vector<std::string>{"000001-UA9QCB.log", "000002-RA3ABC.log"}));
+}
+
 TEST_F(RobotHttp, RefusesEachBadUploadWithItsStatusAndKeepsNothing) {
   const std::string log = Fixture("robot/UA3XYZ_bad_time.cbr");
   const std::string over_upload(4 * 1024 * 1024 + 1, 'x');
