@@ -68,7 +68,7 @@ echo "stored: $stored files ($same), $rows rows; robot's peak memory $(tail -n 1
 # One upload against qsotally-batch on the largest log, the robot warm as it is in use. The
 # robot reads the log as sent; qsotally-batch is given it formatted already (by logprep-batch,
 # not timed), so the robot's answer is held to the scoring alone.
-largest=$(ls -S "$work/logs" | head -n 1)
+largest=$(ls -S "$work/logs" | sed -n 1p)
 log=$work/logs/$largest
 call=$(awk '/^CALLSIGN:/ { sub(/\r$/, ""); print $2; exit }' "$log")
 zone=$(awk '/^QSO:/ { print substr($8, 1, 2); exit }' "$log")

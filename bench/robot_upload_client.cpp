@@ -5,7 +5,8 @@
 //   robot_upload_client HOST PORT CLIENTS MANIFEST
 // MANIFEST holds a line "DIGEST  FILE" per log, as sha256sum writes them: the digests come
 // from another program than the robot. Every log is uploaded once, by whichever client is
-// free. Exit status 1 when an upload got no receipt or a wrong one.
+// free, each on a connection of its own as participants' browsers come one by one. Exit
+// status 1 when an upload got no receipt or a wrong one.
 #include <httplib.h>
 
 #include <algorithm>
@@ -63,6 +64,11 @@ Outcome Upload(httplib::Client& client, const LogToSend& log) {
   outcome.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   outcome.receipted = answer && answer->status == 200;
+  if (!outcome.receipted) {
+    std::fprintf(stderr, "no receipt for %s: %s\n", log.path.c_str(),
+                 answer ? std::to_string(answer->status).c_str()
+                        : httplib::to_string(answer.error()).c_str());
+  }
   outcome.digest_right = outcome.receipted && ReceiptDigest(answer->body) == log.digest;
   return outcome;
 }
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&] {
       httplib::Client client(host, port);
-      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);  // as browsers do
       client.set_read_timeout(120, 0);
       for (std::size_t at = next++; at < logs.size(); at = next++) {
         outcomes[at] = Upload(client, logs[at]);

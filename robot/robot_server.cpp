@@ -69,6 +69,9 @@ void ServeRobot(const RobotArguments& arguments, std::span<const RouteAdder> mor
   httplib::Server server;
   ListenAlone(server);
   server.set_payload_max_length(kMostRequestBytes);
+  // A browser sends a request's head and body in separate writes; with Nagle's rule on, each
+  // answer would wait out the client's delayed acknowledgement (40 ms on Linux) first.
+  server.set_tcp_nodelay(true);
   AnswerErrorsWithPages(server, site);
   AddPublicRoutes(server, site);
   for (const RouteAdder& add : more_routes) add(server, site);
