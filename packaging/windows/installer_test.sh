@@ -17,7 +17,8 @@ setup=$(realpath "$1")
 fixtures=$(cd "$(dirname "$0")/../tests/worked_example" && pwd)
 wine=/usr/lib/wine/wine64
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\velimor-contest-scoring'
-programs=(qsotally.exe logprep.exe qsotally-batch.exe logprep-batch.exe qsotally-contest.exe)
+programs=(qsotally.exe logprep.exe qsotally-batch.exe logprep-batch.exe qsotally-contest.exe
+  qsotally-robot.exe)
 
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix
@@ -118,7 +119,7 @@ install_use_and_remove() {
   done
   local installed
   mapfile -t installed < <(find "$install_dir" -type f)
-  ok "${#installed[@]} files installed, the five programs and the uninstaller among them"
+  ok "${#installed[@]} files installed, the six programs and the uninstaller among them"
 
   local programs_menu=${install_dir%/AppData/Local/Programs/*}
   programs_menu+="/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
