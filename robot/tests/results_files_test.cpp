@@ -11,8 +11,8 @@ namespace {
 
 using test_support::ScratchFolder;
 
-// DIR/results as a run leaves it, beside the robot's own files, and links a folder could hold
-// that lead out of it.
+// DIR/results as a run leaves it, beside the robot's own files (the links a folder could hold
+// are tried where the system has them, in posix/).
 class ResultsFileTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -20,9 +20,6 @@ class ResultsFileTest : public testing::Test {
     std::filesystem::create_directories(results_ / "UA1AAA");
     test_support::WriteBytes(results_ / "standings.html", "page");
     test_support::WriteBytes(results_ / "UA1AAA" / "UA1AAA_check.html", "check");
-    std::filesystem::create_directory_symlink(data_.path(), results_ / "up");
-    std::filesystem::create_symlink(data_ / "robot.sqlite", results_ / "database.html");
-    std::filesystem::create_symlink(results_ / "standings.html", results_ / "inside.html");
   }
 
   ScratchFolder data_;
@@ -51,9 +48,6 @@ TEST_F(ResultsFileTest, GivesRegularFilesBeneathTheFolderOnly) {
       {"UA1AAA/", ""},        // a folder, written as one
       {"standings.csv", ""},  // not there
       {"standings.html/x", ""},
-      {"up/robot.sqlite", ""},  // a link to a folder outside
-      {"database.html", ""},    // a link to a file outside
-      {"inside.html", ""},      // a link even when it stays inside
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.request);
