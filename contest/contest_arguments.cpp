@@ -1,7 +1,6 @@
 #include "contest/contest_arguments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -42,21 +41,6 @@ std::variant<std::string, OwnZoneColumn> OwnZoneOption(
   throw UsageError(Message::Of<Id::kZoneOptionMissing>());
 }
 
-// A whole number from `least` to `most`, written in plain digits.
-template <typename Number>
-Number BoundedNumber(const program_shell::ScannedArguments& scanned, std::string_view option,
-                     Number least, Number most) {
-  const std::string& value = scanned.values.find(option)->second;
-  Number number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < least ||
-      number > most) {
-    throw UsageError(Message::Of<Id::kNeedsAWholeNumberFromTo>(option, std::to_string(least),
-                                                               std::to_string(most)));
-  }
-  return number;
-}
-
 std::optional<int> CrossCheckMinutes(const program_shell::ScannedArguments& scanned) {
   const bool minutes = scanned.values.contains("--minutes");
   if (!scanned.flags.contains("--cross-check")) {
@@ -64,7 +48,7 @@ std::optional<int> CrossCheckMinutes(const program_shell::ScannedArguments& scan
     return std::nullopt;
   }
   if (!minutes) return kDefaultCrossCheckMinutes;
-  return BoundedNumber(scanned, "--minutes", 0, kMostCrossCheckMinutes);
+  return program_shell::BoundedNumberOption(scanned, "--minutes", 0, kMostCrossCheckMinutes);
 }
 
 bool ClockFitOption(const program_shell::ScannedArguments& scanned) {
@@ -87,7 +71,7 @@ std::optional<std::filesystem::path> RulingsOption(const program_shell::ScannedA
 unsigned JobsOption(const program_shell::ScannedArguments& scanned, unsigned cores) {
   const auto given = scanned.values.find("--jobs");
   if (given == scanned.values.end()) return std::clamp(cores, 1u, kMostJobs);
-  return BoundedNumber(scanned, "--jobs", 1u, kMostJobs);
+  return program_shell::BoundedNumberOption(scanned, "--jobs", 1u, kMostJobs);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // One form for every program's command line: --help and --version, wrong command lines and
 // errors, the same in the batch tools and, for --help and --version, in the windows.
 
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "messages/message.h"
@@ -44,6 +46,22 @@ struct ScannedArguments {
 ScannedArguments ScanArguments(const std::vector<std::string>& arguments,
                                std::initializer_list<std::string_view> value_options,
                                std::initializer_list<std::string_view> flag_options = {});
+
+// The value of an option that was given, as a whole number from `least` to `most` written in
+// plain digits. Throws UsageError "<option> needs a whole number from <least> to <most>".
+template <typename Number>
+Number BoundedNumberOption(const ScannedArguments& scanned, std::string_view option, Number least,
+                           Number most) {
+  const std::string& value = scanned.values.find(option)->second;
+  Number number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < least ||
+      number > most) {
+    throw UsageError(messages::Message::Of<messages::Id::kNeedsAWholeNumberFromTo>(
+        option, std::to_string(least), std::to_string(most)));
+  }
+  return number;
+}
 
 // The value of an option that must be given, in Windows-1251 as an answer typed at a prompt.
 // Throws UsageError "<option> is missing".

@@ -1,6 +1,5 @@
 #include "robot/robot_arguments.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "contest/contest_arguments.h"
@@ -16,21 +15,12 @@ using messages::Id;
 using messages::Message;
 using program_shell::UsageError;
 
-// The option's value as a whole number from `least` to `most` in plain digits, or `fallback`
-// when the option is not given.
-int BoundedNumber(const program_shell::ScannedArguments& scanned, std::string_view option,
-                  int least, int most, int fallback) {
-  const auto given = scanned.values.find(option);
-  if (given == scanned.values.end()) return fallback;
-  const std::string& value = given->second;
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < least ||
-      number > most) {
-    throw UsageError(Message::Of<Id::kNeedsAWholeNumberFromTo>(option, std::to_string(least),
-                                                               std::to_string(most)));
-  }
-  return number;
+// The option's value as a whole number from `least` to `most`, or `fallback` when the option is
+// not given.
+int NumberOrDefault(const program_shell::ScannedArguments& scanned, std::string_view option,
+                    int least, int most, int fallback) {
+  if (!scanned.values.contains(option)) return fallback;
+  return program_shell::BoundedNumberOption(scanned, option, least, most);
 }
 
 }  // namespace
@@ -67,10 +57,10 @@ RobotArguments ParseRobotArguments(const std::vector<std::string>& arguments) {
   if (const auto title = given.values.find("--title"); title != given.values.end()) {
     parsed.title = title->second;
   }
-  parsed.uploads_per_minute = BoundedNumber(given, "--uploads-per-minute", 1, kMostUploadsPerMinute,
-                                            parsed.uploads_per_minute);
-  parsed.cross_check_minutes = BoundedNumber(given, "--minutes", 0, contest::kMostCrossCheckMinutes,
-                                             contest::kDefaultCrossCheckMinutes);
+  parsed.uploads_per_minute = NumberOrDefault(given, "--uploads-per-minute", 1,
+                                              kMostUploadsPerMinute, parsed.uploads_per_minute);
+  parsed.cross_check_minutes = NumberOrDefault(
+      given, "--minutes", 0, contest::kMostCrossCheckMinutes, contest::kDefaultCrossCheckMinutes);
   return parsed;
 }
 
