@@ -20,8 +20,7 @@ std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
   const std::vector<std::filesystem::path> entries =
       platform::NativeFileSystem().ListFolder(dir, error);
   if (error) {
-    throw text::Error(
-        Message::Of<Id::kCannotReadFolder>(platform::PathToUtf8(dir), error.message()));
+    throw text::ReadFolderError(platform::PathToUtf8(dir), error);
   }
   std::vector<std::string> names;
   for (const std::filesystem::path& entry : entries) names.push_back(platform::PathToUtf8(entry));
@@ -81,8 +80,7 @@ std::vector<std::string> PrepareStandingsFolder(const std::filesystem::path& dir
   if (!std::filesystem::exists(dir, error)) {
     std::filesystem::create_directories(dir, error);
     if (error) {
-      throw text::Error(
-          Message::Of<Id::kCannotCreateFolder>(platform::PathToUtf8(dir), error.message()));
+      throw text::CreateFolderError(platform::PathToUtf8(dir), error);
     }
   }
   if (!std::filesystem::is_directory(dir, error)) {

@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "contest/contest_arguments.h"
-#include "messages/message.h"
 #include "platform/path_text.h"
 #include "text/errors.h"
 
 namespace robot {
 namespace {
-
-using messages::Id;
-using messages::Message;
-
-text::Error FolderError(const std::filesystem::path& folder, const std::error_code& error) {
-  return text::Error(
-      Message::Of<Id::kCannotCreateFolder>(platform::PathToUtf8(folder), error.message()));
-}
 
 // Copies each log of `logs` into `scored`, which is emptied first. A checked run reads every
 // log twice, once to check it and once to score it, so it must read files that no upload
@@ -31,7 +22,7 @@ void CopyLogs(const std::filesystem::path& logs, const std::filesystem::path& sc
   std::error_code error;
   std::filesystem::remove_all(scored, error);
   if (error || !std::filesystem::create_directories(scored, error))
-    throw FolderError(scored, error);
+    throw text::CreateFolderError(platform::PathToUtf8(scored), error);
   for (std::filesystem::directory_iterator entry(logs, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::filesystem::path name = entry->path().filename();
@@ -47,10 +38,7 @@ void CopyLogs(const std::filesystem::path& logs, const std::filesystem::path& sc
       throw text::CreateError(platform::PathToUtf8(scored / name));
     }
   }
-  if (error) {
-    throw text::Error(
-        Message::Of<Id::kCannotReadFolder>(platform::PathToUtf8(logs), error.message()));
-  }
+  if (error) throw text::ReadFolderError(platform::PathToUtf8(logs), error);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 #include <system_error>
 
-#include "messages/message.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "qsotally/result_folder.h"
@@ -26,10 +25,7 @@ namespace fs = std::filesystem;
 fs::path CreatedFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) {
-    throw text::Error(messages::Message::Of<messages::Id::kCannotCreateFolder>(
-        platform::PathToUtf8(folder), error.message()));
-  }
+  if (error) throw text::CreateFolderError(platform::PathToUtf8(folder), error);
   return folder;
 }
 
@@ -105,10 +101,7 @@ struct SubmissionStore::Impl {
   std::int64_t HighestFileNumber() const {
     std::error_code error;
     const std::vector<fs::path> names = platform::NativeFileSystem().ListFolder(submissions, error);
-    if (error) {
-      throw text::Error(messages::Message::Of<messages::Id::kCannotReadFolder>(
-          platform::PathToUtf8(submissions), error.message()));
-    }
+    if (error) throw text::ReadFolderError(platform::PathToUtf8(submissions), error);
     std::int64_t highest = 0;
     for (const fs::path& name : names) {
       highest = std::max(highest, NumberOfFileName(platform::PathToUtf8(name)));

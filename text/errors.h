@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <system_error>
 
 #include "messages/message.h"
 
@@ -23,6 +24,13 @@ inline Error CreateError(std::string_view name) {
 }
 inline Error WriteError() {
   return Error(messages::Message::Of<messages::Id::kStreamWriteError>());
+}
+// The folder errors, with the system's reason for them.
+inline Error ReadFolderError(std::string_view name, const std::error_code& reason) {
+  return Error(messages::Message::Of<messages::Id::kCannotReadFolder>(name, reason.message()));
+}
+inline Error CreateFolderError(std::string_view name, const std::error_code& reason) {
+  return Error(messages::Message::Of<messages::Id::kCannotCreateFolder>(name, reason.message()));
 }
 inline Error CapacityError() {
   return Error(messages::Message::Of<messages::Id::kTextExceedsCapacity>());
