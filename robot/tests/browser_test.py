@@ -21,6 +21,8 @@ import tempfile
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import WebDriverWait
 
 # What the test log gives, worked out by hand: QSO points 1 + 11 + 2 (zones 17, 5 and 14
 # against the own zone 16), zones 17, 5, 14 and clubs MOS, KRK: (3 + 2) * 14.
@@ -58,6 +60,20 @@ def page_text(driver):
     return driver.find_element(By.TAG_NAME, "body").text
 
 
+def follow(driver, control):
+    """Clicks a control that leads to a new page and waits until that page has replaced the old.
+
+    A click returns before the browser has left the page, and a robot slowed by a sanitizer
+    answers late: reading at once would read the old page, or a body already thrown away.
+    """
+    old_body = driver.find_element(By.TAG_NAME, "body")
+    control.click()
+    WebDriverWait(driver, 60).until(expected_conditions.staleness_of(old_body))
+    WebDriverWait(driver, 60).until(
+        lambda current: current.execute_script("return document.readyState") == "complete")
+    return page_text(driver)
+
+
 def english_words(text):
     """Whether the page speaks English: the switch names Russian in Russian, nothing else may."""
     return not CYRILLIC.search(text.replace("Русский", ""))
@@ -68,8 +84,7 @@ def upload(driver, log):
     # The pages are XHTML, whose elements XPath finds only by their local names.
     form = driver.find_element(By.CSS_SELECTOR, "input[type=file]").find_element(
         By.XPATH, "ancestor::*[local-name()='form']")
-    form.find_element(By.CSS_SELECTOR, "[type=submit]").click()
-    return page_text(driver)
+    return follow(driver, form.find_element(By.CSS_SELECTOR, "[type=submit]"))
 
 
 def check_answer(answer, digest, language):
@@ -101,9 +116,9 @@ def main():
             if given.pictures:
                 driver.save_screenshot(str(given.pictures / "robot-answer-ru.png"))
 
-            driver.find_element(By.CSS_SELECTOR, "a[href*='lang=en']").click()
-            if not english_words(page_text(driver)):
-                sys.exit(f"the switch to English left Russian:\n{page_text(driver)}")
+            english = follow(driver, driver.find_element(By.CSS_SELECTOR, "a[href*='lang=en']"))
+            if not english_words(english):
+                sys.exit(f"the switch to English left Russian:\n{english}")
             driver.get(address)
             answer = upload(driver, log)
             check_answer(answer, digest, "English")
