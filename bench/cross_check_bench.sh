@@ -48,8 +48,8 @@ row "I/O floor: the same files, 2 threads" "$floor_run"
 awk -F, 'NR > 1 { count[$8]++ } END { for (s in count) printf "  %s: %d\n", s, count[s] }' \
   "$work/checked/crosscheck.csv" | sort
 read -r wall _ peak <<<"$checked"
-echo "cross-check / I/O floor: $(ratio "$wall" "${floor_run%% *}")x (goal: at most 3x)"
-echo "peak memory / the logs' bytes: $(ratio "$((peak * 1024))" "$bytes")x (goal: at most 0.5x)"
+echo "cross-check / I/O floor: $(ratio "$wall" "${floor_run%% *}")x (goal: at most 2x)"
+echo "peak memory / the logs' bytes: $(ratio "$((peak * 1024))" "$bytes")x (goal: at most 0.4x)"
 
 # The committee's adjudication on the same contest: each log's clock fitted before the pairs,
 # and 1,000 rulings on lines spread over the contest, accepts and removals in turn.

@@ -17,7 +17,7 @@
 
 #include "qsotally/classification.h"
 #include "qsotally/column_picker.h"
-#include "qsotally/distinct_texts.h"
+#include "text/distinct_texts.h"
 #include "text/line_document.h"
 #ifdef HAVE_ABSL
 #include <absl/container/flat_hash_set.h>
@@ -106,8 +106,8 @@ void Measure(const char* report, const char* pane, const std::vector<std::string
   const auto insert = [](auto& set, std::string_view line) { set.insert(line); };
   const Figures unordered = Time<std::unordered_set<std::string_view>>(lines, insert);
   Report(report, pane, "std::unordered_set", unordered, unordered);
-  const Figures ours = Time<qsotally::DistinctTexts>(
-      lines, [](qsotally::DistinctTexts& texts, std::string_view line) { texts.Number(line); });
+  const Figures ours = Time<text::DistinctTexts>(
+      lines, [](text::DistinctTexts& texts, std::string_view line) { texts.Number(line); });
   Report(report, pane, "DistinctTexts", ours, unordered);
 #ifdef HAVE_ABSL
   const Figures flat = Time<absl::flat_hash_set<std::string_view>>(lines, insert);

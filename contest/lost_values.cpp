@@ -1,8 +1,8 @@
 #include "contest/lost_values.h"
 
 #include "contest/classified_lines.h"
-#include "qsotally/distinct_texts.h"
 #include "qsotally/tallies.h"
+#include "text/distinct_texts.h"
 
 namespace contest {
 namespace {
@@ -41,7 +41,7 @@ class ValuesOfLines {
   };
 
   bool (*counts_)(std::string_view);
-  qsotally::DistinctTexts texts_;
+  text::DistinctTexts texts_;
   std::vector<Held> held_;  // by number
   std::vector<std::uint32_t> removed_;
 };

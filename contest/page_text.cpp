@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/path_text.h"
+#include "text/ascii_case.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
 
@@ -116,11 +117,7 @@ std::string PageText(std::string_view utf8) {
 }
 
 std::string ShownCallsign(std::string_view cp1251) {
-  std::string callsign(cp1251);
-  for (char& c : callsign) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text::Cp1251ToUtf8(callsign);
+  return text::Cp1251ToUtf8(text::AsciiUpperCase(cp1251));
 }
 
 std::string ShownLogFile(std::string_view log_file) {

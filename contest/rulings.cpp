@@ -11,6 +11,7 @@
 #include "cross_check/qso_reading.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
+#include "text/ascii_case.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
 
@@ -52,7 +53,7 @@ class RulingsReader {
   RulingsReader(std::string_view file_name, const std::vector<Participant>& participants)
       : file_name_(file_name), participants_(participants), rulings_(participants.size()) {
     for (std::uint32_t i = 0; i < participants.size(); ++i) {
-      participant_of_call_.emplace(cross_check::AsciiUpperCase(participants[i].callsign), i);
+      participant_of_call_.emplace(text::AsciiUpperCase(participants[i].callsign), i);
     }
   }
 
@@ -108,7 +109,7 @@ class RulingsReader {
     const std::string cp1251 = text::Utf8ToCp1251(callsign);
     // A character Windows-1251 cannot hold is in no log's callsign.
     const auto found = text::Cp1251ToUtf8(cp1251) == callsign
-                           ? participant_of_call_.find(cross_check::AsciiUpperCase(cp1251))
+                           ? participant_of_call_.find(text::AsciiUpperCase(cp1251))
                            : participant_of_call_.end();
     if (found == participant_of_call_.end()) {
       throw Failure(row_line, Message::Of<Id::kRulingsNoSuchLog>(callsign));
@@ -117,9 +118,9 @@ class RulingsReader {
   }
 
   RulingKind KindOf(const std::string& word, std::size_t row_line) const {
-    const std::string upper = cross_check::AsciiUpperCase(word);
+    const std::string upper = text::AsciiUpperCase(word);
     for (std::size_t kind = 0; kind < kRulingKindCount; ++kind) {
-      if (upper == cross_check::AsciiUpperCase(kRulingWords[kind])) return RulingKind(kind);
+      if (upper == text::AsciiUpperCase(kRulingWords[kind])) return RulingKind(kind);
     }
     throw Failure(row_line, Message::Of<Id::kRulingsUnknownRuling>(word));
   }

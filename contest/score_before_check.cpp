@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "contest/classified_lines.h"
-#include "qsotally/distinct_texts.h"
 #include "qsotally/exact_arithmetic.h"
 #include "qsotally/tallies.h"
+#include "text/distinct_texts.h"
 
 namespace contest {
 namespace {
@@ -25,7 +25,7 @@ class DistinctValues {
 
  private:
   bool (*counts_)(std::string_view);
-  qsotally::DistinctTexts texts_;
+  text::DistinctTexts texts_;
   std::int64_t counted_ = 0;
 };
 

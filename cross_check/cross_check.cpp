@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "text/ascii_case.h"
+
 namespace cross_check {
 namespace {
 
@@ -28,7 +30,7 @@ void CrossCheck::AddLog(std::string_view call, std::span<const QsoReading> lines
   if (lines.size() >= kNone - lines_.size()) {
     throw std::length_error("Too many QSO lines for the cross-check");
   }
-  const TextId call_id = texts_.Intern(AsciiUpperCase(call));
+  const TextId call_id = texts_.Number(text::AsciiUpperCase(call));
   const auto log = static_cast<LogIndex>(logs_.size());
   if (!log_of_call_.emplace(call_id, log).second) {
     throw std::invalid_argument("An earlier log has the callsign " + std::string(call));
@@ -38,7 +40,7 @@ void CrossCheck::AddLog(std::string_view call, std::span<const QsoReading> lines
 }
 
 bool CrossCheck::HasLog(std::string_view call) const {
-  const std::optional<TextId> call_id = texts_.Find(AsciiUpperCase(call));
+  const std::optional<TextId> call_id = texts_.Find(text::AsciiUpperCase(call));
   return call_id && log_of_call_.contains(*call_id);
 }
 
@@ -82,7 +84,7 @@ std::vector<MissingLog> CrossCheck::MissingLogs() const {
     std::size_t logs = 0;
     std::size_t lines = 0;
   };
-  std::vector<Worked> worked(texts_.Size());
+  std::vector<Worked> worked(texts_.size());
   for (LogIndex log = 0; log < logs_.size(); ++log) {
     for (LineIndex line = logs_[log].first_line; line < EndOf(log); ++line) {
       if (!IsCheckable(line)) continue;
@@ -114,11 +116,11 @@ CrossCheck::CheckedLine CrossCheck::CheckedLineOf(const QsoReading& reading) {
   if (!reading.checkable) return {0, kNone, kNone, kNone, kNone};
   // The folded texts are made in one buffer, reused for every line.
   scratch_.assign(reading.worked);
-  MakeAsciiUpperCase(scratch_);
-  const TextId worked = texts_.Intern(scratch_);
+  text::MakeAsciiUpperCase(scratch_);
+  const TextId worked = texts_.Number(scratch_);
   scratch_.assign(reading.band).append(1, ' ').append(reading.mode);
-  return {reading.minute, worked, texts_.Intern(reading.sent_exchange),
-          texts_.Intern(reading.received_exchange), channels_.Intern(scratch_)};
+  return {reading.minute, worked, texts_.Number(reading.sent_exchange),
+          texts_.Number(reading.received_exchange), channels_.Number(scratch_)};
 }
 
 CrossCheck::LineIndex CrossCheck::IndexOf(LinePlace line) const {

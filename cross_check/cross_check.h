@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cross_check/qso_reading.h"
-#include "cross_check/text_table.h"
+#include "text/distinct_texts.h"
 
 namespace cross_check {
 
@@ -131,8 +131,8 @@ class CrossCheck {
   bool IsCheckable(LineIndex line) const;
   void IndexCopiedWrong();
 
-  TextTable texts_;     // calls upper-cased, exchanges as written
-  TextTable channels_;  // "band mode"
+  text::DistinctTexts texts_;     // calls upper-cased, exchanges as written
+  text::DistinctTexts channels_;  // "band mode"
   std::unordered_map<TextId, LogIndex> log_of_call_;
   std::vector<Log> logs_;
   std::deque<CheckedLine> lines_;  // a deque grows without copying what it holds

@@ -15,15 +15,9 @@
 #include "cross_check/call_neighbours.h"
 #include "cross_check/clock_fit.h"
 #include "cross_check/cross_check.h"
+#include "text/ascii_case.h"
 
 namespace cross_check {
-namespace {
-
-bool EqualWithoutCase(std::string_view a, std::string_view b) {
-  return AsciiUpperCase(a) == AsciiUpperCase(b);
-}
-
-}  // namespace
 
 // One run of the rules: the clock fit, exact pairs, then busted calls, then a status for every
 // line. It holds what the run needs besides the store and frees it when done. A line's minute
@@ -49,7 +43,7 @@ class CrossCheck::Pairing {
   Pairing(CrossCheck& check, std::int64_t window_minutes)
       : check_(check),
         window_(window_minutes),
-        log_of_text_(check.texts_.Size(), kNone),
+        log_of_text_(check.texts_.size(), kNone),
         busted_call_(check.lines_.size(), false) {
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
       log_of_text_[check_.logs_[log].call] = log;
@@ -393,7 +387,7 @@ class CrossCheck::Pairing {
   }
 
   std::vector<WorkedBy> WorkedByLogs() const {
-    std::vector<WorkedBy> worked_by(check_.texts_.Size());
+    std::vector<WorkedBy> worked_by(check_.texts_.size());
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
       for (LineIndex line = check_.logs_[log].first_line; line < check_.EndOf(log); ++line) {
         if (!check_.IsCheckable(line)) continue;
@@ -415,8 +409,9 @@ class CrossCheck::Pairing {
       // One text has one number; only different numbers can still be one text folded.
       const TextId received = Line(line).received_exchange;
       const TextId sent = Line(check_.partner_[line]).sent_exchange;
-      const bool same = received == sent ||
-                        EqualWithoutCase(check_.texts_.Text(received), check_.texts_.Text(sent));
+      const bool same =
+          received == sent ||
+          text::EqualWithoutAsciiCase(check_.texts_.Text(received), check_.texts_.Text(sent));
       return same ? CheckStatus::kOk : CheckStatus::kBustedExchange;
     }
     if (WorkedLog(line) != kNone && WorkedLog(line) != log) return CheckStatus::kNotInLog;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "text/ascii_case.h"
+
 namespace cross_check {
 namespace {
 
@@ -63,11 +65,11 @@ std::string BandOf(std::string_view frequency) {
       }
     }
   }
-  return AsciiUpperCase(frequency);
+  return text::AsciiUpperCase(frequency);
 }
 
 std::string ModeOf(std::string_view mode) {
-  std::string upper = AsciiUpperCase(mode);
+  std::string upper = text::AsciiUpperCase(mode);
   if (upper == "SSB" || upper == "USB" || upper == "LSB") return "PH";
   return upper;
 }
@@ -167,18 +169,6 @@ std::optional<std::size_t> BandTableIndex(std::string_view band) {
     if (kBands[i].name == band) return i;
   }
   return std::nullopt;
-}
-
-void MakeAsciiUpperCase(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
-
-std::string AsciiUpperCase(std::string_view text) {
-  std::string upper(text);
-  MakeAsciiUpperCase(upper);
-  return upper;
 }
 
 }  // namespace cross_check

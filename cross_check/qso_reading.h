@@ -50,9 +50,4 @@ std::optional<UncheckedReason> WhyUnchecked(std::string_view line);
 // nothing for any other band, which is its frequency's own text.
 std::optional<std::size_t> BandTableIndex(std::string_view band);
 
-// `text` with ASCII a-z as A-Z and every other byte as it was.
-std::string AsciiUpperCase(std::string_view text);
-// The same in place, for a buffer reused line after line.
-void MakeAsciiUpperCase(std::string& text);
-
 }  // namespace cross_check

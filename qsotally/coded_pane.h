@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "qsotally/distinct_texts.h"
 #include "qsotally/narrow_numbers.h"
+#include "text/distinct_texts.h"
 #include "text/text_file.h"
 
 namespace qsotally {
@@ -44,7 +44,7 @@ class CodedPane {
   void WriteText(const text::ByteSink& sink) const;
 
  private:
-  DistinctTexts texts_;
+  text::DistinctTexts texts_;
   NarrowNumbers numbers_;         // the lines' text numbers
   bool last_line_break_ = false;  // whether a CR LF follows the last line
 };

@@ -14,6 +14,7 @@
 #include "robot/sha256.h"
 #include "robot/submission_rows.h"
 #include "robot/utc_time.h"
+#include "text/ascii_case.h"
 #include "text/errors.h"
 #include "text/text_file.h"
 
@@ -48,11 +49,7 @@ std::int64_t NumberOfFileName(std::string_view name) {
 // One file for each callsign however its letters are cased, as the contest tool takes one log
 // of each; "_" before a name that Windows keeps for a device, as the contest's folders have it.
 std::string LatestFileName(std::string_view callsign) {
-  std::string upper(callsign);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  });
-  std::string name = qsotally::SafeFileName(upper) + ".log";
+  std::string name = qsotally::SafeFileName(text::AsciiUpperCase(callsign)) + ".log";
   if (qsotally::IsReservedByWindows(name)) name.insert(0, "_");
   return name;
 }

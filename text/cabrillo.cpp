@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/ascii_case.h"
 #include "text/line_walk.h"
 
 namespace text {
@@ -15,12 +16,10 @@ std::string_view WithoutLeadingBlanks(std::string_view line) {
   return line;
 }
 
-char AsciiCapital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Whether the line is a tag line of `tag`, which is in capitals; the line's may be in any case.
 bool IsTagLine(std::string_view line, std::string_view tag) {
   const std::optional<TagLine> tag_line = TagLineOf(line);
-  return tag_line && std::ranges::equal(tag_line->tag, tag, {}, AsciiCapital);
+  return tag_line && std::ranges::equal(tag_line->tag, tag, {}, AsciiUpper);
 }
 
 }  // namespace

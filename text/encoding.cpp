@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "text/ascii_case.h"
+
 namespace text {
 namespace {
 
@@ -17,17 +19,11 @@ constexpr std::array<std::pair<std::string_view, Encoding>, 7> kNamedEncodings =
     {"UTF-16BE", Encoding::kUtf16Be},
 }};
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return UpperCase(x) == UpperCase(y); });
-}
-
 }  // namespace
 
 std::optional<Encoding> EncodingNamed(std::string_view name) {
   for (const auto& [known, encoding] : kNamedEncodings) {
-    if (SameIgnoringCase(name, known)) return encoding;
+    if (EqualWithoutAsciiCase(name, known)) return encoding;
   }
   return std::nullopt;
 }

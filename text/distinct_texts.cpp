@@ -1,10 +1,10 @@
-#include "qsotally/distinct_texts.h"
+#include "text/distinct_texts.h"
 
 #include <bit>
 #include <cstring>
 #include <stdexcept>
 
-namespace qsotally {
+namespace text {
 namespace {
 
 constexpr std::uint64_t kOddMultiplier = 0x9E3779B97F4A7C15u;
@@ -59,31 +59,44 @@ DistinctTexts::DistinctTexts(TextHashFunction hash)
 std::uint32_t DistinctTexts::Number(std::string_view text) {
   const auto hash_top = static_cast<std::uint32_t>(hash_(text) >> 32);
   const Word key = KeyOf(text);
-  const std::size_t last_slot = slots_.size() - 1;
-  std::size_t at = Home(hash_top);
-  for (; slots_[at].number_after != 0; at = (at + 1) & last_slot) {
-    const Slot& slot = slots_[at];
-    if (slot.hash_top == hash_top && Holds(slot.number_after - 1, key, text)) {
-      return slot.number_after - 1;
-    }
-  }
+  const std::size_t at = SlotOf(hash_top, key, text);
+  if (slots_[at].number_after != 0) return slots_[at].number_after - 1;
   if (size() >= kMostTexts) throw std::length_error("more distinct texts than slots");
   const auto number = static_cast<std::uint32_t>(size());
   words_.push_back(key);
   if (key.length == kLongText) {
-    const auto long_number = static_cast<std::uint32_t>(long_texts_.size());
+    const auto long_number = static_cast<std::uint32_t>(long_ends_.size());
     std::memcpy(words_.back().bytes.data(), &long_number, sizeof long_number);
-    long_texts_.emplace_back(text);
+    long_bytes_ += text;
+    long_ends_.push_back(long_bytes_.size());
   }
   slots_[at] = {hash_top, number + 1};
   if (4 * size() > 3 * slots_.size()) Grow();
   return number;
 }
 
+std::optional<std::uint32_t> DistinctTexts::Find(std::string_view text) const {
+  const auto hash_top = static_cast<std::uint32_t>(hash_(text) >> 32);
+  const Slot& slot = slots_[SlotOf(hash_top, KeyOf(text), text)];
+  if (slot.number_after == 0) return std::nullopt;
+  return slot.number_after - 1;
+}
+
 std::string_view DistinctTexts::Text(std::uint32_t number) const {
   const Word& word = words_[number];
   if (word.length != kLongText) return {word.bytes.data(), word.length};
-  return long_texts_[LongNumber(word)];
+  return LongText(LongNumber(word));
+}
+
+std::size_t DistinctTexts::SlotOf(std::uint32_t hash_top, const Word& key,
+                                  std::string_view text) const {
+  const std::size_t last_slot = slots_.size() - 1;
+  std::size_t at = Home(hash_top);
+  for (; slots_[at].number_after != 0; at = (at + 1) & last_slot) {
+    const Slot& slot = slots_[at];
+    if (slot.hash_top == hash_top && Holds(slot.number_after - 1, key, text)) break;
+  }
+  return at;
 }
 
 DistinctTexts::Word DistinctTexts::KeyOf(std::string_view text) {
@@ -103,10 +116,15 @@ std::uint32_t DistinctTexts::LongNumber(const Word& word) {
   return long_number;
 }
 
+std::string_view DistinctTexts::LongText(std::uint32_t long_number) const {
+  const std::size_t begin = long_number == 0 ? 0 : long_ends_[long_number - 1];
+  return std::string_view(long_bytes_).substr(begin, long_ends_[long_number] - begin);
+}
+
 bool DistinctTexts::Holds(std::uint32_t number, const Word& key, std::string_view text) const {
   const Word& word = words_[number];
   if (key.length != kLongText) return std::memcmp(&word, &key, sizeof word) == 0;
-  return word.length == kLongText && long_texts_[LongNumber(word)] == text;
+  return word.length == kLongText && LongText(LongNumber(word)) == text;
 }
 
 // The slots move to a table twice the size, each placed by the hash bits it keeps: no text is
@@ -124,4 +142,4 @@ void DistinctTexts::Grow() {
   }
 }
 
-}  // namespace qsotally
+}  // namespace text

@@ -1,15 +1,16 @@
-#include "qsotally/distinct_texts.h"
+#include "text/distinct_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qsotally {
+namespace text {
 namespace {
 
 std::uint64_t EveryHashZero(std::string_view) { return 0; }
@@ -47,13 +48,21 @@ TEST_P(DistinctTextsTest, NumbersTextsInTheOrderFirstMetAsAMapWould) {
   ASSERT_GT(model.size(), 1000u);
   EXPECT_EQ(texts.size(), model.size());
   for (const auto& [text, number] : model) {
+    EXPECT_EQ(texts.Find(text), number);
     EXPECT_EQ(texts.Text(number), text);
     EXPECT_EQ(texts.Number(text), number);
   }
+  // Texts of 13 bytes and more were never met, nor any text with another byte.
+  for (const std::string& text : RandomTexts(300, 20261218)) {
+    EXPECT_EQ(texts.Find(text + "abababababababab"), std::nullopt);
+    EXPECT_EQ(texts.Find("x" + text), std::nullopt);
+  }
+  EXPECT_EQ(texts.size(), model.size());
 }
 
 TEST_P(DistinctTextsTest, TellsTheEmptyTextAndTextsOfNineBytesFromTheirNeighbours) {
   DistinctTexts texts(GetParam().hash);
+  EXPECT_EQ(texts.Find(""), std::nullopt);
   const std::vector<std::string> distinct = {
       "",          "123456789", "12345678",  "1234567890", std::string("12345678\0", 9),
       "023456789", "123456780", "1234 6789", " ",          std::string(1, '\0')};
@@ -87,4 +96,4 @@ TEST(TextHash, EveryByteOfATextCounts) {
 }
 
 }  // namespace
-}  // namespace qsotally
+}  // namespace text
