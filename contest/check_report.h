@@ -8,7 +8,7 @@
 
 #include "contest/check_participants.h"
 #include "contest/contest_log.h"
-#include "contest/lost_values.h"
+#include "contest/score_before_check.h"
 #include "contest/page_words.h"
 
 namespace contest {

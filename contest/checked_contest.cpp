@@ -13,7 +13,6 @@
 #include "contest/folder_names.h"
 #include "contest/lines_as_logged.h"
 #include "contest/log_scoring.h"
-#include "contest/lost_values.h"
 #include "contest/missing_logs_csv.h"
 #include "contest/page_words.h"
 #include "contest/parallel_runner.h"
@@ -124,8 +123,11 @@ std::optional<LostValues> ScoreReports(const PreparedReport& prepared, const Che
   try {
     const qsotally::ScoringAnswers answers = AnswersFor(prepared, log.callsign, arguments);
     try {
-      log.check->before = ScoreBeforeCheck(prepared.text, answers);
-      lost = LostWithRemovedLines(prepared.text, answers, logs, participant);
+      WholeReportScore whole = ScoreWholeReport(prepared.text, answers, [&](std::size_t line) {
+        return IsKept(logs, {participant, static_cast<std::uint32_t>(line)});
+      });
+      log.check->before = whole.before_check;
+      lost = std::move(whole.lost);
     } catch (const text::Error&) {
       // The score before the check stays empty; the checked report may still score.
     }

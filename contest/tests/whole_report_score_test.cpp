@@ -1,16 +1,19 @@
-#include "contest/lost_values.h"
+#include "contest/score_before_check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "contest/check_participants.h"
+#include "test_support/scoring_run_model.h"
+
 namespace contest {
 namespace {
 
 // RA1AA's lines to RB2BB that RB2BB never logged are removed; its others are kept. The
 // received exchange is column 11.
-TEST(LostWithRemovedLines, GivesTheCountingValuesOfRemovedLinesThatNoKeptLineHolds) {
+TEST(ScoreWholeReport, GivesTheWholeRunsTotalsAndTheCountingValuesOnlyRemovedLinesHold) {
   const std::vector<std::string> lines = {
       "QSO: 14025 CW 2026-12-12 0830 RA1AA 599 05ABC RB2BB 599 12XYZ",  // kept
       "QSO: 14030 CW 2026-12-12 0900 RA1AA 599 05ABC RB2BB 599 18QRP",
@@ -41,10 +44,21 @@ TEST(LostWithRemovedLines, GivesTheCountingValuesOfRemovedLinesThatNoKeptLineHol
             (std::vector<std::string>{"ok", "not in log", "not in log", "not in log", "unique",
                                       "not in log", "not in log", "not in log"}));
 
-  const LostValues lost = LostWithRemovedLines(report, {"11", "RA1AA", "05"}, logs, 0);
+  const qsotally::ScoringAnswers answers{"11", "RA1AA", "05"};
+  const WholeReportScore whole = ScoreWholeReport(report, answers, [&](std::size_t line) {
+    return IsKept(logs, {0, std::uint32_t(line)});
+  });
   // In the order the removed lines first give them.
-  EXPECT_EQ(lost.zones, (std::vector<std::string>{"18", "14"}));
-  EXPECT_EQ(lost.clubs, std::vector<std::string>{"QRP"});
+  EXPECT_EQ(whole.lost.zones, (std::vector<std::string>{"18", "14"}));
+  EXPECT_EQ(whole.lost.clubs, std::vector<std::string>{"QRP"});
+  // The removed lines count in the totals before the check as in a run of the whole report.
+  const test_support::PlainRunResult plain =
+      test_support::PlainScoringRun({.report = report, .answers = {"11", "RA1AA", "05"}});
+  ASSERT_FALSE(plain.error.has_value());
+  EXPECT_EQ(std::to_string(whole.before_check.total_points), plain.fields[0]);
+  EXPECT_EQ(std::to_string(whole.before_check.zones), plain.fields[2]);
+  EXPECT_EQ(std::to_string(whole.before_check.clubs), plain.fields[3]);
+  EXPECT_EQ(std::to_string(whole.before_check.total_score), plain.fields[4]);
 }
 
 }  // namespace
