@@ -118,9 +118,8 @@ class RulingsReader {
   }
 
   RulingKind KindOf(const std::string& word, std::size_t row_line) const {
-    const std::string upper = text::AsciiUpperCase(word);
     for (std::size_t kind = 0; kind < kRulingKindCount; ++kind) {
-      if (upper == text::AsciiUpperCase(kRulingWords[kind])) return RulingKind(kind);
+      if (text::EqualWithoutAsciiCase(word, kRulingWords[kind])) return RulingKind(kind);
     }
     throw Failure(row_line, Message::Of<Id::kRulingsUnknownRuling>(word));
   }

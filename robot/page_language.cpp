@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "text/ascii_case.h"
+
 namespace robot {
 namespace {
 
@@ -20,16 +22,6 @@ std::string_view CutAt(std::string_view& text, char separator) {
   const std::string_view piece = text.substr(0, at);
   text = at == text.npos ? std::string_view() : text.substr(at + 1);
   return piece;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualWithoutCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
 }
 
 // A weight "0", "0.5", "1.000" in thousandths; nothing when it is not RFC 9110's qvalue.
@@ -53,7 +45,7 @@ std::optional<int> WeightOf(std::string_view parameters) {
   while (!parameters.empty()) {
     std::string_view parameter = Trimmed(CutAt(parameters, ';'));
     const std::string_view name = Trimmed(CutAt(parameter, '='));
-    if (EqualWithoutCase(name, "q")) return Thousandths(Trimmed(parameter));
+    if (text::EqualWithoutAsciiCase(name, "q")) return Thousandths(Trimmed(parameter));
   }
   return 1000;
 }
@@ -61,8 +53,8 @@ std::optional<int> WeightOf(std::string_view parameters) {
 }  // namespace
 
 std::optional<Language> LanguageNamed(std::string_view name) {
-  if (EqualWithoutCase(name, "en")) return Language::kEnglish;
-  if (EqualWithoutCase(name, "ru")) return Language::kRussian;
+  if (text::EqualWithoutAsciiCase(name, "en")) return Language::kEnglish;
+  if (text::EqualWithoutAsciiCase(name, "ru")) return Language::kRussian;
   return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text/ascii_case.h"
+
 namespace robot {
 namespace {
 
@@ -16,7 +18,7 @@ std::optional<int> DigitsAt(std::string_view text, std::size_t at, std::size_t d
 }
 
 bool CharAt(std::string_view text, std::size_t at, char upper) {
-  return text[at] == upper || text[at] == upper - 'A' + 'a';
+  return text::AsciiUpper(text[at]) == upper;
 }
 
 }  // namespace
