@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "contest/contest_log.h"
+#include "contest/qso_line_numbering.h"
 #include "contest/rulings.h"
 
 namespace contest {
 
 // What stays of a log that takes part in the cross-check between reading it and scoring it.
 struct Participant {
-  std::string log_file;  // as the standings show it: UTF-8, an invalid sequence as U+FFFD
-  std::string callsign;  // Windows-1251
-  // Each QSO line's line number in the loaded log, from 1.
-  std::vector<std::uint32_t> line_numbers;
+  std::string log_file;           // as the standings show it: UTF-8, an invalid sequence as U+FFFD
+  std::string callsign;           // Windows-1251
+  QsoLineNumbering line_numbers;  // in the loaded log
 };
 
 // The check and what each log that takes part is, in log order, with the index of each

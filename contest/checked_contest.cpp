@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,7 +35,7 @@ namespace {
 // A log that takes part as the check reads it: its QSO lines' numbers in the log and the
 // lines of its formatted report, read, which lie within the report.
 struct CheckReading {
-  std::vector<std::uint32_t> line_numbers;
+  QsoLineNumbering line_numbers;
   std::unique_ptr<const std::string> report;  // where it is, the lines' texts stay
   std::vector<QsoReading> lines;
 };
@@ -54,7 +55,7 @@ std::vector<QsoReading> ReadReportLines(std::string_view report) {
 std::optional<CheckReading> ReadForCheck(std::string loaded) {
   if (!text::IsCabrilloLog(loaded)) return std::nullopt;
   CheckReading reading;
-  reading.line_numbers = QsoLineNumbers(loaded);
+  reading.line_numbers = QsoLineNumbering(QsoLineNumbers(loaded));
   reading.report =
       std::make_unique<const std::string>(formatting::FormatReport(std::move(loaded)).text);
   reading.lines = ReadReportLines(*reading.report);
@@ -117,7 +118,9 @@ std::optional<LostValues> ScoreReports(const PreparedReport& prepared, const Che
                                        std::uint32_t participant, const ContestArguments& arguments,
                                        const qsotally::ResultFolder& results, ContestLog& log) {
   // The lines of the report being scored, for an error that names one.
-  const std::vector<std::uint32_t>* line_numbers = &logs.participants[participant].line_numbers;
+  std::function<std::vector<std::uint32_t>()> line_numbers = [&] {
+    return logs.participants[participant].line_numbers.All();
+  };
   CheckedReport checked_report = CheckedReportOf(prepared.text, logs, participant);
   std::optional<LostValues> lost;
   try {
@@ -133,11 +136,10 @@ std::optional<LostValues> ScoreReports(const PreparedReport& prepared, const Che
     }
     qsotally::CalculatorState checked;
     checked.report.AdoptText(std::move(checked_report.text));
-    line_numbers = &checked_report.line_numbers;
+    line_numbers = [&] { return checked_report.line_numbers; };
     log.scored = ScoreReport(checked, answers, results);
   } catch (const text::Error& error) {
-    RecordFailure(
-        error, arguments.language, [&] { return *line_numbers; }, log);
+    RecordFailure(error, arguments.language, line_numbers, log);
   }
   return lost;
 }

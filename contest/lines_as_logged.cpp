@@ -23,7 +23,7 @@ std::vector<std::string> QsoLinesAsLogged(std::string_view loaded,
 
 std::vector<std::string> QuestionedLinesAsLogged(std::string_view loaded, const CheckedLogs& logs,
                                                  std::uint32_t participant) {
-  return QsoLinesAsLogged(loaded, logs.participants[participant].line_numbers,
+  return QsoLinesAsLogged(loaded, logs.participants[participant].line_numbers.All(),
                           [&](std::uint32_t qso_line) {
                             return logs.check.Status({participant, qso_line}) != CheckStatus::kOk;
                           });

@@ -127,16 +127,15 @@ class RulingsReader {
   // The place among the log's QSO lines of the line numbered `line` in its file.
   std::uint32_t QsoLineOf(std::uint32_t participant, const std::string& line,
                           std::size_t row_line) const {
-    const std::vector<std::uint32_t>& numbers = participants_[participant].line_numbers;
     std::uint32_t number = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
-    const auto found = std::lower_bound(numbers.begin(), numbers.end(), number);
-    if (error != std::errc() || end != line.data() + line.size() || found == numbers.end() ||
-        *found != number) {
+    const std::optional<std::uint32_t> qso_line =
+        participants_[participant].line_numbers.QsoLineNumbered(number);
+    if (error != std::errc() || end != line.data() + line.size() || !qso_line) {
       throw Failure(row_line, Message::Of<Id::kRulingsNoSuchLine>(
                                   line, text::Cp1251ToUtf8(participants_[participant].callsign)));
     }
-    return std::uint32_t(found - numbers.begin());
+    return *qso_line;
   }
 
   std::string_view file_name_;

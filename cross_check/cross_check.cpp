@@ -27,7 +27,7 @@ bool IsRemoved(CheckStatus status) {
 }
 
 void CrossCheck::AddLog(std::string_view call, std::span<const QsoReading> lines) {
-  if (lines.size() >= kNone - lines_.size()) {
+  if (lines.size() >= kNone - lines_.size() || lines.size() >= kNoChannel - channels_.size()) {
     throw std::length_error("Too many QSO lines for the cross-check");
   }
   const TextId call_id = texts_.Number(text::AsciiUpperCase(call));
@@ -113,7 +113,7 @@ std::vector<LinePlace> CrossCheck::CopiedWrong(std::size_t log) const {
 }
 
 CrossCheck::CheckedLine CrossCheck::CheckedLineOf(const QsoReading& reading) {
-  if (!reading.checkable) return {0, kNone, kNone, kNone, kNone};
+  if (!reading.checkable) return {0, kNone, kNone, kNone, kNoChannel};
   // The folded texts are made in one buffer, reused for every line.
   scratch_.assign(reading.worked);
   text::MakeAsciiUpperCase(scratch_);
@@ -122,6 +122,14 @@ CrossCheck::CheckedLine CrossCheck::CheckedLineOf(const QsoReading& reading) {
   return {reading.minute, worked, texts_.Number(reading.sent_exchange),
           texts_.Number(reading.received_exchange), channels_.Number(scratch_)};
 }
+
+CrossCheck::CheckedLine::CheckedLine(std::int64_t minute, TextId worked_call, TextId sent,
+                                     TextId received, TextId channel)
+    : worked(worked_call),
+      sent_exchange(sent),
+      received_exchange(received),
+      low_minute_(static_cast<std::uint32_t>(minute)),
+      channel_and_high_minute_(channel | static_cast<std::uint32_t>(minute >> 32) << 31) {}
 
 CrossCheck::LineIndex CrossCheck::IndexOf(LinePlace line) const {
   return logs_[line.log].first_line + line.line;
@@ -143,7 +151,7 @@ CrossCheck::LineIndex CrossCheck::EndOf(LogIndex log) const {
   return log + 1 < logs_.size() ? logs_[log + 1].first_line : static_cast<LineIndex>(lines_.size());
 }
 
-bool CrossCheck::IsCheckable(LineIndex line) const { return lines_[line].channel != kNone; }
+bool CrossCheck::IsCheckable(LineIndex line) const { return lines_[line].channel() != kNoChannel; }
 
 void CrossCheck::IndexCopiedWrong() {
   // Counted first, so that each log's lines land in one place, in log and line order.

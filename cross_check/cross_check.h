@@ -106,15 +106,31 @@ class CrossCheck {
   using LogIndex = std::uint32_t;
   using TextId = std::uint32_t;
 
-  // What the check needs of a QSO line.
-  struct CheckedLine {
-    std::int64_t minute;
+  // No channel: an unchecked line's.
+  static constexpr TextId kNoChannel = (TextId{1} << 31) - 1;
+
+  // What the check needs of a QSO line, in five words. A minute since 0001-01-01 takes 33 bits:
+  // the lowest 32 are a word of their own and the highest shares the channel's word.
+  class CheckedLine {
+   public:
+    CheckedLine(std::int64_t minute, TextId worked, TextId sent_exchange, TextId received_exchange,
+                TextId channel);
+
+    std::int64_t minute() const {
+      return std::int64_t{channel_and_high_minute_ >> 31} << 32 | low_minute_;
+    }
+    // Band and mode, in channels_; kNoChannel on an unchecked line.
+    TextId channel() const { return channel_and_high_minute_ & kNoChannel; }
+
     TextId worked;             // ASCII upper case
     TextId sent_exchange;      // as written
     TextId received_exchange;  // as written
-    TextId channel;            // band and mode, in channels_; none on an unchecked line
+
+   private:
+    std::uint32_t low_minute_;
+    std::uint32_t channel_and_high_minute_;
   };
-  static_assert(sizeof(CheckedLine) == 24, "a contest holds millions of lines");
+  static_assert(sizeof(CheckedLine) == 20, "a contest holds millions of lines");
 
   struct Log {
     TextId call;  // ASCII upper case

@@ -132,7 +132,7 @@ class CrossCheck::Pairing {
         for (const LogIndex other_log : memo->second) {
           if (other_log == log) continue;
           const std::optional<Candidate> nearest =
-              NearestFree(FreeGroup(other_log, {log, Line(line).channel}), Minute(line, log));
+              NearestFree(FreeGroup(other_log, {log, Line(line).channel()}), Minute(line, log));
           if (nearest && (!best || *nearest < *best)) best = nearest;
         }
         if (!best) continue;
@@ -244,12 +244,12 @@ class CrossCheck::Pairing {
   // once, and the walks' dearest reads are these.
   GroupKey GroupKeyOf(LineIndex contact) const {
     const CheckedLine& line = Line(contact);
-    return {log_of_text_[line.worked], line.channel};
+    return {log_of_text_[line.worked], line.channel()};
   }
 
   // The line's minute on its log's fitted clock.
   std::int64_t Minute(LineIndex line, LogIndex log) const {
-    return Line(line).minute + check_.clock_offset_[log];
+    return Line(line).minute() + check_.clock_offset_[log];
   }
 
   bool IsPaired(LineIndex line) const { return check_.partner_[line] != kNone; }
@@ -266,7 +266,7 @@ class CrossCheck::Pairing {
     for (LineIndex line = check_.logs_[log].first_line; line < check_.EndOf(log); ++line) {
       const LogIndex worked_log = WorkedLog(line);
       if (worked_log == kNone || worked_log == log || !keep(line)) continue;
-      contacts.push_back({worked_log, Line(line).channel, Minute(line, log), line});
+      contacts.push_back({worked_log, Line(line).channel(), Minute(line, log), line});
     }
     std::sort(contacts.begin(), contacts.end());
     return contacts;
@@ -290,12 +290,12 @@ class CrossCheck::Pairing {
     // Both sides run forward in time: the facing lines before `next` are earlier than the line.
     std::size_t next = 0;
     for (std::size_t at = 0; at < lines.size(); ++at) {
-      const std::int64_t minute = Line(lines[at]).minute;
-      while (next < facing.size() && Line(facing[next]).minute < minute) ++next;
+      const std::int64_t minute = Line(lines[at]).minute();
+      while (next < facing.size() && Line(facing[next]).minute() < minute) ++next;
       std::optional<std::int64_t> nearest;
-      if (next > 0) nearest = Line(facing[next - 1]).minute - minute;
+      if (next > 0) nearest = Line(facing[next - 1]).minute() - minute;
       if (next < facing.size()) {
-        const std::int64_t later = Line(facing[next]).minute - minute;
+        const std::int64_t later = Line(facing[next]).minute() - minute;
         if (!nearest || later < -*nearest) nearest = later;  // the earlier when as near
       }
       if (nearest && std::abs(*nearest) <= kFarthestClockDifference) {

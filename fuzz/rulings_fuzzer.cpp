@@ -27,12 +27,12 @@ using messages::Id;
 
 // RA3ABC, UA9XYZ and one with a Cyrillic letter, "R" "Ж" "3A".
 const std::vector<contest::Participant> kParticipants = {
-    {"a.log", "RA3ABC", {4, 5, 6}},
-    {"b.log", "UA9XYZ", {3, 7}},
+    {"a.log", "RA3ABC", contest::QsoLineNumbering({4, 5, 6})},
+    {"b.log", "UA9XYZ", contest::QsoLineNumbering({3, 7})},
     {"c.log",
      "R\xC6"
      "3A",
-     {2}},
+     contest::QsoLineNumbering({2})},
 };
 
 constexpr const char* kWords[] = {"accept", "remove", "disqualify", "check log"};

@@ -13,8 +13,8 @@ namespace {
 
 // Two logs that take part: RA3ABC with QSO lines 4, 5 and 6 of its file, UA9XYZ with 3 and 7.
 const std::vector<Participant> kParticipants = {
-    {"logs/RA3ABC.log", "RA3ABC", {4, 5, 6}},
-    {"logs/UA9XYZ.log", "UA9XYZ", {3, 7}},
+    {"logs/RA3ABC.log", "RA3ABC", QsoLineNumbering({4, 5, 6})},
+    {"logs/UA9XYZ.log", "UA9XYZ", QsoLineNumbering({3, 7})},
 };
 
 constexpr std::string_view kHeader = "callsign,line,ruling,reason\r\n";
@@ -145,7 +145,7 @@ TEST(Rulings, ACallsignInCyrillicNamesItsLogWithoutAsciiCase) {
   const std::vector<Participant> participants = {{"r.log",
                                                   "R\xC6"
                                                   "3abc",
-                                                  {1}}};
+                                                  QsoLineNumbering({1})}};
   EXPECT_EQ(RulingsOf(std::string(kHeader) + "rЖ3ABC,1,accept,\r\n", "r.csv", participants)[0]
                 .lines.size(),
             1u);
