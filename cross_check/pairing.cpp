@@ -100,9 +100,8 @@ class CrossCheck::Pairing {
   // order of minute and line: each of A's takes the first of B's still free within the window.
   void PairExactly(const Contacts& contacts) {
     // Every line starts unpaired; made only now, so that the clock fit's own lists never sit
-    // beside these.
+    // beside it.
     check_.partner_.assign(check_.lines_.size(), kNone);
-    check_.status_.assign(check_.lines_.size(), CheckStatus::kUnchecked);
     FacingGroups facing(*this, contacts);
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
       // The later log's lines are paired when the earlier log's turn comes.
@@ -143,6 +142,8 @@ class CrossCheck::Pairing {
   }
 
   void Judge() {
+    // Made only now, so that it never sits beside the contacts.
+    check_.status_.assign(check_.lines_.size(), CheckStatus::kUnchecked);
     const std::vector<WorkedBy> worked_by = WorkedByLogs();
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
       for (LineIndex line = check_.logs_[log].first_line; line < check_.EndOf(log); ++line) {
