@@ -166,7 +166,8 @@ void SaveCheckReport(const CheckedLogs& logs, std::uint32_t participant, const L
 // Scores a log that takes part and writes its check report; gives its rows of crosscheck.csv.
 std::string ScoreParticipant(const std::filesystem::path& file, const ContestArguments& arguments,
                              const CheckedLogs& logs, std::uint32_t participant,
-                             const FolderClaim& claim_folder, ContestLog& log) {
+                             const CrossCheckCsv& csv, const FolderClaim& claim_folder,
+                             ContestLog& log) {
   LoadedLog loaded = LoadLog(file, arguments);
   log = std::move(loaded.log);
   log.folder = claim_folder(log.callsign);
@@ -182,7 +183,7 @@ std::string ScoreParticipant(const std::filesystem::path& file, const ContestArg
   texts.lines = lines;
   texts.lost = ScoreReports(prepared, logs, participant, arguments, results, log);
   SaveCheckReport(logs, participant, texts, results, arguments.language, log);
-  return CrossCheckCsvRows(logs, participant, lines);
+  return csv.RowsOf(participant, lines);
 }
 
 // The scoring of a checked contest, log by log on the arguments' threads: each log claims its
@@ -191,12 +192,12 @@ class CheckedScoring {
  public:
   CheckedScoring(const std::vector<std::filesystem::path>& files, const ContestArguments& arguments,
                  const CheckedLogs& logs, const std::vector<std::string>& taken)
-      : files_(files), arguments_(arguments), logs_(logs), folder_names_(taken) {}
+      : files_(files), arguments_(arguments), logs_(logs), csv_(logs), folder_names_(taken) {}
 
   // Scores every log into `results`, writing the rows through `write`.
   void ScoreEveryLog(const text::ByteSink& write, ProgressBar& progress,
                      std::vector<ContestLog>& results) {
-    write(CrossCheckCsvStart(logs_));
+    write(csv_.Start());
     RunInParallel(
         files_.size(), arguments_.jobs,
         [&](std::size_t i) { WriteRows(i, ScoreLogFile(i, results[i]), write); },
@@ -213,7 +214,7 @@ class CheckedScoring {
       return folder;
     };
     if (const auto participant = logs_.participant_of_file[i]) {
-      return ScoreParticipant(files_[i], arguments_, logs_, *participant, claim_folder, log);
+      return ScoreParticipant(files_[i], arguments_, logs_, *participant, csv_, claim_folder, log);
     }
     log = ScoreLog(files_[i], arguments_, claim_folder);
     return "";
@@ -234,6 +235,7 @@ class CheckedScoring {
   const std::vector<std::filesystem::path>& files_;
   const ContestArguments& arguments_;
   const CheckedLogs& logs_;
+  const CrossCheckCsv csv_;
   FolderNames folder_names_;
   InIndexOrder folders_in_file_order_;
   InIndexOrder rows_in_file_order_;

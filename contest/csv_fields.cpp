@@ -1,6 +1,6 @@
 #include "contest/csv_fields.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace contest {
 namespace {
@@ -14,10 +14,10 @@ constexpr std::string_view kGuardedStarts = "=+-@\t\r'";
 void AppendCsvField(std::string& record, std::string_view cell, bool guard_formula) {
   const bool guarded =
       guard_formula && !cell.empty() && kGuardedStarts.find(cell.front()) != std::string_view::npos;
-  // A byte loop: a search call per byte for any of four bytes costs more, on millions of cells.
-  const bool quoted = std::any_of(cell.begin(), cell.end(), [](char c) {
-    return c == ',' || c == '"' || c == '\r' || c == '\n';
-  });
+  // Every byte looked at without a branch, which the compiler makes a few wide compares: a
+  // search call per byte, or a stop at the first hit, costs more on millions of short cells.
+  bool quoted = false;
+  for (const char c : cell) quoted |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
   if (quoted) record += '"';
   if (guarded) record += '\'';
   if (!quoted) {
