@@ -256,7 +256,8 @@ ScoredContest ScoreCheckedContest(const std::vector<std::filesystem::path>& file
                                   const ContestArguments& arguments, CheckedLogs& logs,
                                   const std::vector<std::string>& taken, ProgressBar& progress) {
   logs.check.Run(*arguments.cross_check_minutes,
-                 arguments.clock_fit ? cross_check::ClockFit::kFit : cross_check::ClockFit::kNone);
+                 arguments.clock_fit ? cross_check::ClockFit::kFit : cross_check::ClockFit::kNone,
+                 arguments.jobs);
   std::vector<MissingLog> missing_logs = logs.check.MissingLogs();
   const std::filesystem::path missing_logs_csv = arguments.out / kMissingLogsCsvName;
   text::WriteFileReplacing(missing_logs_csv, platform::PathToUtf8(missing_logs_csv),

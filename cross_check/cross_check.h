@@ -69,8 +69,9 @@ class CrossCheck {
 
   // Pairs and judges every line of the logs added, with the two stations' clocks at most
   // `window_minutes` (0 or more) apart; with ClockFit::kFit, after each log's minutes are
-  // shifted by its clock offset. The answers below describe the latest run.
-  void Run(std::int64_t window_minutes, ClockFit clock_fit = ClockFit::kNone);
+  // shifted by its clock offset. The answers below describe the latest run, the same on any
+  // number of `threads`, which share the steps that take each log on its own.
+  void Run(std::int64_t window_minutes, ClockFit clock_fit = ClockFit::kNone, unsigned threads = 1);
 
   std::size_t LogCount() const;
   std::size_t LineCount(std::size_t log) const;

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,18 @@
 #include "text/ascii_case.h"
 
 namespace cross_check {
+namespace {
+
+// Calls work(thread) for each thread below `threads` (1 or more), the last on the calling
+// thread, and returns when every call has returned.
+template <typename Work>
+void OnThreads(unsigned threads, Work work) {
+  std::vector<std::jthread> others;
+  for (unsigned thread = 0; thread + 1 < threads; ++thread) others.emplace_back(work, thread);
+  work(threads - 1);
+}
+
+}  // namespace
 
 // One run of the rules: the clock fit, exact pairs, then busted calls, then a status for every
 // line. It holds what the run needs besides the store and frees it when done. A line's minute
@@ -40,9 +53,10 @@ class CrossCheck::Pairing {
   // mode, each group in order of minute and line.
   using Contacts = ByLog<LineIndex>;
 
-  Pairing(CrossCheck& check, std::int64_t window_minutes)
+  Pairing(CrossCheck& check, std::int64_t window_minutes, unsigned threads)
       : check_(check),
         window_(window_minutes),
+        threads_(threads),
         log_of_text_(check.texts_.size(), kNone),
         busted_call_(check.lines_.size(), false) {
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
@@ -53,13 +67,21 @@ class CrossCheck::Pairing {
   // Every log's contacts, as Contacts holds them.
   Contacts SortedContacts() const {
     Contacts contacts;
-    contacts.entries.reserve(check_.lines_.size());  // pages never written take no memory
+    // Counted first, so that each log's contacts are sorted straight into place on any thread.
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
-      for (const Contact& contact : SortedContactsOf(log, [](LineIndex) { return true; })) {
-        contacts.entries.push_back(contact.line);
+      std::size_t count = 0;
+      for (LineIndex line = check_.logs_[log].first_line; line < check_.EndOf(log); ++line) {
+        count += IsContact(line, log) ? 1 : 0;
       }
-      contacts.EndLog();
+      contacts.first.push_back(contacts.first.back() + count);
     }
+    contacts.entries.resize(contacts.first.back());
+    ForEachLog([&](LogIndex log) {
+      std::size_t at = contacts.first[log];
+      for (const Contact& contact : SortedContactsOf(log, [](LineIndex) { return true; })) {
+        contacts.entries[at++] = contact.line;
+      }
+    });
     return contacts;
   }
 
@@ -75,15 +97,11 @@ class CrossCheck::Pairing {
       return std::span(difference_of)
           .subspan(static_cast<std::size_t>(group.data() - contacts.entries.data()), group.size());
     };
-    FacingGroups facing(*this, contacts);
-    for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
-      facing.ForEachGroupOf(
-          log, [&](LogIndex worked_log) { return worked_log > log; },
-          [&](LogIndex, std::span<const LineIndex> group, std::span<const LineIndex> other) {
-            FindNearestDifferences(group, other, differences_of(group));
-            FindNearestDifferences(other, group, differences_of(other));
-          });
-    }
+    ForEachFacingPair(contacts, [&](LogIndex, std::span<const LineIndex> group, LogIndex,
+                                    std::span<const LineIndex> other) {
+      FindNearestDifferences(group, other, differences_of(group));
+      FindNearestDifferences(other, group, differences_of(other));
+    });
     std::vector<std::int64_t> offsets(check_.logs_.size(), 0);
     std::vector<std::int64_t> differences;  // of one log's lines at a time
     for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
@@ -102,14 +120,10 @@ class CrossCheck::Pairing {
     // Every line starts unpaired; made only now, so that the clock fit's own lists never sit
     // beside it.
     check_.partner_.assign(check_.lines_.size(), kNone);
-    FacingGroups facing(*this, contacts);
-    for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
-      // The later log's lines are paired when the earlier log's turn comes.
-      facing.ForEachGroupOf(
-          log, [&](LogIndex worked_log) { return worked_log > log; },
-          [&](LogIndex worked_log, std::span<const LineIndex> group,
-              std::span<const LineIndex> other) { PairInOrder(log, group, worked_log, other); });
-    }
+    ForEachFacingPair(contacts, [&](LogIndex log, std::span<const LineIndex> group,
+                                    LogIndex worked_log, std::span<const LineIndex> other) {
+      PairInOrder(log, group, worked_log, other);
+    });
   }
 
   // Every line still free, in log and line order, takes the nearest free line of a log whose
@@ -145,14 +159,39 @@ class CrossCheck::Pairing {
     // Made only now, so that it never sits beside the contacts.
     check_.status_.assign(check_.lines_.size(), CheckStatus::kUnchecked);
     const std::vector<WorkedBy> worked_by = WorkedByLogs();
-    for (LogIndex log = 0; log < check_.logs_.size(); ++log) {
+    ForEachLog([&](LogIndex log) {
       for (LineIndex line = check_.logs_[log].first_line; line < check_.EndOf(log); ++line) {
         check_.status_[line] = StatusOf(line, log, worked_by);
       }
-    }
+    });
   }
 
  private:
+  // Calls work(log) for every log, the logs dealt out over the run's threads in turn, so that
+  // each thread takes its logs in order.
+  template <typename Work>
+  void ForEachLog(Work work) const {
+    OnThreads(threads_, [&](unsigned thread) {
+      for (LogIndex log = thread; log < check_.logs_.size(); log += threads_) work(log);
+    });
+  }
+
+  // Calls visit(log, group, worked_log, facing) for every two facing groups, at the earlier
+  // log's turn: the lines of the two are given to one call only, so calls on other threads
+  // never touch them.
+  template <typename Visit>
+  void ForEachFacingPair(const Contacts& contacts, Visit visit) const {
+    OnThreads(threads_, [&](unsigned thread) {
+      FacingGroups facing(*this, contacts);
+      for (LogIndex log = thread; log < check_.logs_.size(); log += threads_) {
+        facing.ForEachGroupOf(
+            log, [&](LogIndex worked_log) { return worked_log > log; },
+            [&](LogIndex worked_log, std::span<const LineIndex> group,
+                std::span<const LineIndex> other) { visit(log, group, worked_log, other); });
+      }
+    });
+  }
+
   // Each log's contacts that no exact pair took, grouped and in order as PairExactly groups
   // them, with the skip lists that find the nearest still free.
   void IndexFreeContacts() {
@@ -253,6 +292,12 @@ class CrossCheck::Pairing {
     return Line(line).minute() + check_.clock_offset_[log];
   }
 
+  // Whether a line of `log` worked another log.
+  bool IsContact(LineIndex line, LogIndex log) const {
+    const LogIndex worked_log = WorkedLog(line);
+    return worked_log != kNone && worked_log != log;
+  }
+
   bool IsPaired(LineIndex line) const { return check_.partner_[line] != kNone; }
 
   void Pair(LineIndex line, LineIndex other_line) {
@@ -265,9 +310,8 @@ class CrossCheck::Pairing {
   std::vector<Contact> SortedContactsOf(LogIndex log, Keep keep) const {
     std::vector<Contact> contacts;
     for (LineIndex line = check_.logs_[log].first_line; line < check_.EndOf(log); ++line) {
-      const LogIndex worked_log = WorkedLog(line);
-      if (worked_log == kNone || worked_log == log || !keep(line)) continue;
-      contacts.push_back({worked_log, Line(line).channel(), Minute(line, log), line});
+      if (!IsContact(line, log) || !keep(line)) continue;
+      contacts.push_back({WorkedLog(line), Line(line).channel(), Minute(line, log), line});
     }
     std::sort(contacts.begin(), contacts.end());
     return contacts;
@@ -423,6 +467,7 @@ class CrossCheck::Pairing {
 
   CrossCheck& check_;
   const std::int64_t window_;
+  const unsigned threads_;
   std::vector<LogIndex> log_of_text_;  // the log whose call a text is, if any
   std::vector<bool> busted_call_;
   ByLog<Contact> free_contacts_;                // the contacts no exact pair took
@@ -430,9 +475,9 @@ class CrossCheck::Pairing {
   std::vector<std::uint32_t> free_end_before_;  // per place of free_contacts_
 };
 
-void CrossCheck::Run(std::int64_t window_minutes, ClockFit clock_fit) {
+void CrossCheck::Run(std::int64_t window_minutes, ClockFit clock_fit, unsigned threads) {
   clock_offset_.assign(logs_.size(), 0);
-  Pairing pairing(*this, window_minutes);
+  Pairing pairing(*this, window_minutes, std::max(threads, 1u));
   {
     const Pairing::Contacts contacts = pairing.SortedContacts();
     if (clock_fit == ClockFit::kFit) clock_offset_ = pairing.FitClocks(contacts);

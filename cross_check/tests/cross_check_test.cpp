@@ -37,7 +37,7 @@ PlainClockFit PlainFit(ClockFit clock_fit) {
 }
 
 EngineAnswers CheckWithEngine(const std::vector<PlainLog>& logs, long long window_minutes,
-                              ClockFit clock_fit = ClockFit::kNone) {
+                              ClockFit clock_fit = ClockFit::kNone, unsigned threads = 1) {
   CrossCheck check;
   for (const PlainLog& log : logs) {
     std::vector<QsoReading> readings;
@@ -46,7 +46,7 @@ EngineAnswers CheckWithEngine(const std::vector<PlainLog>& logs, long long windo
   }
   // A run first with the other choice: each run must start from the minutes as written.
   check.Run(window_minutes, clock_fit == ClockFit::kFit ? ClockFit::kNone : ClockFit::kFit);
-  check.Run(window_minutes, clock_fit);
+  check.Run(window_minutes, clock_fit, threads);
 
   EngineAnswers answers;
   for (std::uint32_t log = 0; log < check.LogCount(); ++log) {
@@ -711,7 +711,7 @@ TEST(CrossCheck, AgreesWithThePlainRulesOnRandomContests) {
     const std::vector<PlainLog> logs = contest.Logs();
     const long long window = contest.Window();
     const ClockFit clock_fit = seed % 4 < 2 ? ClockFit::kFit : ClockFit::kNone;
-    const EngineAnswers engine = CheckWithEngine(logs, window, clock_fit);
+    const EngineAnswers engine = CheckWithEngine(logs, window, clock_fit, 1 + seed % 3);
     const test_support::PlainCheck model =
         test_support::CrossCheckPlainly(logs, window, PlainFit(clock_fit));
     ASSERT_EQ(Described(engine.verdicts), Described(model.verdicts));
