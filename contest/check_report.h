@@ -8,8 +8,8 @@
 
 #include "contest/check_participants.h"
 #include "contest/contest_log.h"
-#include "contest/score_before_check.h"
 #include "contest/page_words.h"
+#include "contest/score_before_check.h"
 
 namespace contest {
 

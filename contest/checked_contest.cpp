@@ -19,7 +19,6 @@
 #include "contest/parallel_runner.h"
 #include "contest/score_before_check.h"
 #include "contest/standings_folder.h"
-#include "formatting/report_formatting.h"
 #include "platform/path_text.h"
 #include "program_shell/conventions.h"
 #include "qsotally/report_line_error.h"
@@ -33,10 +32,10 @@ namespace contest {
 namespace {
 
 // A log that takes part as the check reads it: its QSO lines' numbers in the log and the
-// lines of its formatted report, read, which lie within the report.
+// lines, read, which lie within the loaded log.
 struct CheckReading {
   QsoLineNumbering line_numbers;
-  std::unique_ptr<const std::string> report;  // where it is, the lines' texts stay
+  std::unique_ptr<const std::string> loaded;  // where it is, the lines' texts stay
   std::vector<QsoReading> lines;
 };
 
@@ -51,14 +50,19 @@ std::vector<QsoReading> ReadReportLines(std::string_view report) {
   return lines;
 }
 
-// Nothing for a log that cannot take part: one that does not load, or is no Cabrillo log.
+// Nothing for a log that cannot take part: one that does not load, or is no Cabrillo log. Its
+// QSO lines read as the log holds them read as they will in its formatted report, so the log
+// is not formatted for the check.
 std::optional<CheckReading> ReadForCheck(std::string loaded) {
   if (!text::IsCabrilloLog(loaded)) return std::nullopt;
   CheckReading reading;
-  reading.line_numbers = QsoLineNumbering(QsoLineNumbers(loaded));
-  reading.report =
-      std::make_unique<const std::string>(formatting::FormatReport(std::move(loaded)).text);
-  reading.lines = ReadReportLines(*reading.report);
+  reading.loaded = std::make_unique<const std::string>(std::move(loaded));
+  std::vector<std::uint32_t> numbers;
+  ForEachQsoLine(*reading.loaded, [&](std::uint32_t number, std::string_view line) {
+    numbers.push_back(number);
+    reading.lines.push_back(ReadQsoLine(line));
+  });
+  reading.line_numbers = QsoLineNumbering(std::move(numbers));
   return reading;
 }
 

@@ -62,12 +62,8 @@ LoadedLog LoadLog(const std::filesystem::path& file, const ContestArguments& arg
 
 std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded) {
   std::vector<std::uint32_t> numbers;
-  std::uint32_t number = 1;
-  text::WalkLines(loaded, [&](std::string_view line, bool) {
-    if (text::IsQsoLine(line)) numbers.push_back(number);
-    ++number;
-    return true;
-  });
+  ForEachQsoLine(loaded,
+                 [&](std::uint32_t number, std::string_view) { numbers.push_back(number); });
   return numbers;
 }
 

@@ -13,7 +13,9 @@
 #include "qsotally/column_suggestion.h"
 #include "qsotally/result_folder.h"
 #include "qsotally/scoring_run.h"
+#include "text/cabrillo.h"
 #include "text/errors.h"
+#include "text/line_walk.h"
 
 namespace contest {
 
@@ -72,6 +74,18 @@ void RecordFailure(const text::Error& error, messages::Language language,
 
 // The number (from 1) in the loaded log of each of its QSO lines, the lines Begin keeps.
 std::vector<std::uint32_t> QsoLineNumbers(std::string_view loaded);
+
+// Calls visit(number, line) for each QSO line of the loaded log, with its number as
+// QsoLineNumbers gives it.
+template <typename Visit>
+void ForEachQsoLine(std::string_view loaded, Visit visit) {
+  std::uint32_t number = 1;
+  text::WalkLines(loaded, [&](std::string_view line, bool) {
+    if (text::IsQsoLine(line)) visit(number, line);
+    ++number;
+    return true;
+  });
+}
 
 // The result folder of a log's files inside DIR.
 qsotally::ResultFolder LogResultFolder(const ContestArguments& arguments,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "formatting/separators.h"
 #include "text/ascii_case.h"
 
 namespace cross_check {
@@ -46,9 +47,9 @@ const std::vector<std::string_view>& WordsOf(std::string_view line) {
   // Words are a few bytes long: a byte loop costs less than a search call for each.
   std::size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && line[at] == ' ') ++at;
+    while (at < line.size() && formatting::IsQsoLineSeparator(line[at])) ++at;
     const std::size_t start = at;
-    while (at < line.size() && line[at] != ' ') ++at;
+    while (at < line.size() && !formatting::IsQsoLineSeparator(line[at])) ++at;
     if (at > start) words.push_back(line.substr(start, at - start));
   }
   return words;

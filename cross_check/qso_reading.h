@@ -9,11 +9,13 @@
 
 namespace cross_check {
 
-// A QSO line of a formatted report as the cross-check reads it: "QSO: 14025 CW 2026-12-12 0834
-// RA3ABC 599 16 UA9QCB 599 17". The words after the fifth are the sent half and the received
-// half. Texts are Windows-1251 bytes; only ASCII letters are ever folded.
+// A QSO line as the cross-check reads it: "QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB
+// 599 17". Its words are the runs between the separators of a QSO line (blank . , ! ? and tab),
+// so a line reads the same as the Cabrillo log holds it and as the formatter leaves it. The
+// words after the fifth are the sent half and the received half. Texts are Windows-1251 bytes;
+// only ASCII letters are ever folded.
 struct QsoReading {
-  // How many words the line has: the runs of non-blanks.
+  // How many words the line has.
   std::size_t word_count = 0;
   // The fourth and fifth words joined by a blank; empty when the line has fewer than five words.
   std::string time;

@@ -1,20 +1,9 @@
 #include "formatting/separators.h"
 
-#include <array>
-
 namespace formatting {
 namespace {
 
-using ByteSet = std::array<bool, 256>;
-
-constexpr ByteSet SetOf(std::string_view bytes) {
-  ByteSet set{};
-  for (const char c : bytes) set[static_cast<unsigned char>(c)] = true;
-  return set;
-}
-
 constexpr ByteSet kSeparators = SetOf(" .,!?");
-constexpr ByteSet kQsoLineSeparators = SetOf(" .,!?\t");
 
 // Writes `size` bytes from `from` to `to` with every run of separators made one blank, and
 // gives how many it wrote; `after_separator` says whether the last byte before them was one,

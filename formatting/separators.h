@@ -1,10 +1,26 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace formatting {
+
+// Whether each byte value is in a set.
+using ByteSet = std::array<bool, 256>;
+
+constexpr ByteSet SetOf(std::string_view bytes) {
+  ByteSet set{};
+  for (const char c : bytes) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+// The separators of a QSO line of a Cabrillo log: those of any report (blank . , ! ?) and a
+// tab. The words of a QSO line, the runs between them, are the same before formatting and after.
+inline constexpr ByteSet kQsoLineSeparators = SetOf(" .,!?\t");
+
+inline bool IsQsoLineSeparator(char c) { return kQsoLineSeparators[static_cast<unsigned char>(c)]; }
 
 // Turns every run of separators (blank . , ! ?) inside a line into one blank, removes the run
 // at the very start of the text, and ends the text with one blank: appended unless the text

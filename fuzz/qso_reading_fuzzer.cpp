@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const cross_check::QsoReading reading = cross_check::ReadQsoLine(line);
   const test_support::PlainQsoLine plain = test_support::ReadQsoLinePlainly(line);
 
-  Require(reading.word_count == plain.words.size(), "the words are the runs of non-blanks");
+  Require(reading.word_count == plain.words.size(), "the words are the runs between separators");
   Require(reading.time == (plain.words.size() < 5 ? "" : plain.words[3] + " " + plain.words[4]),
           "the time is the fourth and fifth words joined by a blank");
   Require(reading.worked == plain.worked, "the worked call opens the received half");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 namespace test_support {
@@ -89,7 +90,7 @@ PlainQsoLine ReadQsoLinePlainly(const std::string& line) {
   PlainQsoLine qso;
   std::string word;
   for (const char c : line + " ") {
-    if (c != ' ') {
+    if (std::string_view(" .,!?\t").find(c) == std::string_view::npos) {
       word += c;
     } else if (!word.empty()) {
       qso.words.push_back(word);

@@ -20,7 +20,7 @@ TEST(ScoreWholeReport, GivesTheWholeRunsTotalsAndTheCountingValuesOnlyRemovedLin
       "QSO: 7010 CW 2026-12-12 0910 RA1AA 599 05ABC RB2BB 599 12XYZ",  // as the first line's
       "QSO: 7020 CW 2026-12-12 0920 RA1AA 599 05ABC RB2BB 599 16ABC",
       // Kept, and credited as the line before: its code matches no pattern.
-      "QSO: 21000 CW 2026-12-12 0930 RA1AA 599 05ABC DL1XX 599 !!",
+      "QSO: 21000 CW 2026-12-12 0930 RA1AA 599 05ABC DL1XX 599 **",
       "QSO: 21010 CW 2026-12-12 0940 RA1AA 599 05ABC RB2BB 599 599",  // no zone, no club
       "QSO: 21020 CW 2026-12-12 0950 RA1AA 599 05ABC RB2BB 599 18QRP",
       "QSO: 21030 CW 2026-12-12 1000 RA1AA 599 05ABC RB2BB 599 14001",  // a zone, no club

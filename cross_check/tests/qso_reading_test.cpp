@@ -242,16 +242,40 @@ TEST(QsoReading, UpperCasesTheModeAndReadsSidebandsAsPhone) {
 }
 
 TEST(QsoReading, ReadsADecimalFrequencySplitByTheSeparatorsAsMoreWords) {
-  // "14025.5" became two words, so every word after it moved one place on.
-  const QsoReading unreadable =
-      ReadQsoLine("QSO: 14025 5 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17");
-  EXPECT_EQ(unreadable.time, "CW 2026-12-12");
-  EXPECT_EQ(unreadable.worked, "");
-  EXPECT_FALSE(unreadable.checkable);
-  const QsoReading shifted =
-      ReadQsoLine("QSO: 14025 5 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17 0");
-  EXPECT_EQ(shifted.worked, "UA9QCB");
-  EXPECT_FALSE(shifted.checkable);
+  // "14025.5" is two words, as the formatter leaves it or not, so every word after it moved
+  // one place on.
+  for (const std::string frequency : {"14025 5", "14025.5"}) {
+    SCOPED_TRACE(frequency);
+    const QsoReading unreadable =
+        ReadQsoLine("QSO: " + frequency + " CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17");
+    EXPECT_EQ(unreadable.time, "CW 2026-12-12");
+    EXPECT_EQ(unreadable.worked, "");
+    EXPECT_FALSE(unreadable.checkable);
+    const QsoReading shifted =
+        ReadQsoLine("QSO: " + frequency + " CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17 0");
+    EXPECT_EQ(shifted.worked, "UA9QCB");
+    EXPECT_FALSE(shifted.checkable);
+  }
+}
+
+TEST(QsoReading, ReadsALineAsTheLogHoldsItAsTheFormatterLeavesIt) {
+  // Every run of blanks, dots, commas, marks and tabs is one word break, and a leading run is
+  // none.
+  const QsoReading raw =
+      ReadQsoLine(" \tQSO:\t14025 CW, 2026-12-12!  0834 RA3ABC?599.16\tUA9QCB 599 ,17. ");
+  const QsoReading formatted =
+      ReadQsoLine("QSO: 14025 CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17 ");
+  for (const QsoReading& reading : {raw, formatted}) {
+    EXPECT_EQ(reading.word_count, 11u);
+    EXPECT_EQ(reading.time, "2026-12-12 0834");
+    EXPECT_EQ(reading.sent_exchange, "16");
+    EXPECT_EQ(reading.worked, "UA9QCB");
+    EXPECT_EQ(reading.received_exchange, "17");
+    EXPECT_EQ(reading.band, "20m");
+    EXPECT_EQ(reading.mode, "CW");
+    EXPECT_EQ(reading.minute, formatted.minute);
+    EXPECT_TRUE(reading.checkable);
+  }
 }
 
 TEST(QsoReading, AgreesWithThePlainReadingOnRandomLines) {
@@ -270,7 +294,8 @@ TEST(QsoReading, AgreesWithThePlainReadingOnRandomLines) {
     const std::size_t word_count = random() % 14;
     for (std::size_t word = 0; word < word_count; ++word) {
       const std::vector<std::string>& words = pool[std::min<std::size_t>(word, 5)];
-      line += (random() % 4 == 0 ? "  " : " ") + words[random() % words.size()];
+      const std::string breaks[] = {" ", " ", " ", "  ", "\t", ".", ", ", "!?"};
+      line += breaks[random() % std::size(breaks)] + words[random() % words.size()];
     }
     SCOPED_TRACE(line);
     const QsoReading reading = ReadQsoLine(line);
