@@ -246,13 +246,15 @@ TEST(QsoReading, ReadsADecimalFrequencySplitByTheSeparatorsAsMoreWords) {
   // one place on.
   for (const std::string frequency : {"14025 5", "14025.5"}) {
     SCOPED_TRACE(frequency);
-    const QsoReading unreadable =
-        ReadQsoLine("QSO: " + frequency + " CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17");
+    // The readings' texts lie within the lines, which outlive them.
+    const std::string line =
+        "QSO: " + frequency + " CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17";
+    const QsoReading unreadable = ReadQsoLine(line);
     EXPECT_EQ(unreadable.time, "CW 2026-12-12");
     EXPECT_EQ(unreadable.worked, "");
     EXPECT_FALSE(unreadable.checkable);
-    const QsoReading shifted =
-        ReadQsoLine("QSO: " + frequency + " CW 2026-12-12 0834 RA3ABC 599 16 UA9QCB 599 17 0");
+    const std::string with_transmitter = line + " 0";
+    const QsoReading shifted = ReadQsoLine(with_transmitter);
     EXPECT_EQ(shifted.worked, "UA9QCB");
     EXPECT_FALSE(shifted.checkable);
   }
